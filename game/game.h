@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "game/cardlibrary.h"
+#include "game/table.h"
+
+namespace game {
+
+// Uniform draws on [0, 1) for the shuffle. Seed() runs at the start of every
+// shuffle; a scripted source for tests may ignore it.
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void Seed() = 0;
+    virtual double Uniform() = 0;
+};
+
+// Seeds from a high-resolution clock mixed with std::random_device, so two
+// shuffles within the same second still differ.
+std::unique_ptr<RandomSource> MakeClockRandomSource();
+
+// One game of Corvelle: its state and rules. Every card picture is requested from
+// the library and then handed to the table, in the order the rules make them.
+class Game {
+public:
+    Game(CardLibrary& library, Table& table, std::unique_ptr<RandomSource> random = MakeClockRandomSource());
+
+    void Shuffle();
+    void ResetGame();
+    void Deal();
+    void ClickPlace(int16_t i);
+    int16_t PairScore(int16_t r) const;
+    // The card-back command: CardBack = design, redraw the deck while it holds
+    // cards and the turned-over card if there is one.
+    void SetCardBack(int16_t design);
+
+    // State, by the names the rules use; 1-based where the rules count from 1.
+    std::array<int16_t, 53> Deck{};     // Deck[1..52]
+    int16_t NextCard = 0;               // 1..53
+    std::array<int16_t, 10> Place{};    // 0..8 tableau, 9 the extra place
+    std::array<int16_t, 14> PairsOut{}; // PairsOut[1..13]
+    int16_t Paired = 0;
+    int16_t Score = 0;
+    int16_t Selected = 0;               // -1 or a place
+    int16_t GameActive = 0;
+    int16_t CardBack = 0;               // 1..7
+
+private:
+    CardLibrary& library_;
+    Table& table_;
+    std::unique_ptr<RandomSource> random_;
+};
+
+} // namespace game

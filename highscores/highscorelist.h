@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QString>
+
+namespace highscores {
+
+inline constexpr const char* HighScoreSection = "High Scores";
+inline constexpr const char* HighScoreFile = "corvelle.ini";
+
+// The top-ten list and its hand-over values, program-wide for the whole run.
+class HighScoreList {
+public:
+    explicit HighScoreList(const QString& programDir);
+
+    void LoadHighScores();
+    void SaveHighScores() const; // failures are ignored; the list in memory stands
+
+    std::array<QString, 10> HighNames;
+    std::array<int16_t, 10> HighScores{};
+    int16_t PlaceNumber = 0;
+    QString EnteredName;
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+};
+
+} // namespace highscores

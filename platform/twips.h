@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+class QScreen;
+class QWidget;
+
+namespace platform {
+
+// Twips per logical pixel, from the screen's logical DPI: 15 on a usual 96-DPI screen.
+int TwipsPerPixelX(const QScreen* screen = nullptr);
+int TwipsPerPixelY(const QScreen* screen = nullptr);
+
+// Design-time twips to logical pixels (rounded), for laying out controls.
+int TwipsToPixelsX(int twips, const QScreen* screen = nullptr);
+int TwipsToPixelsY(int twips, const QScreen* screen = nullptr);
+QRect TwipsRect(int left, int top, int width, int height, const QScreen* screen = nullptr);
+
+// The available screen area's size in twips (of the widget's screen, or the primary one).
+QSize ScreenSizeTwips(const QWidget* widget = nullptr);
+
+} // namespace platform

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+namespace winutil {
+
+// The etched double frame 3 and 6 logical pixels inside the client area. Call from
+// a paint handler; it paints the background first and leaves the painter state
+// as it found it.
+void DrawDialogFrame(QWidget& dialog);
+
+} // namespace winutil
