@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace game {
 
@@ -16,11 +16,11 @@ public:
     // keeps the old picture and the rules may repeat the drawing call once.
     virtual bool ShowPlacePicture(int16_t place) = 0;
     virtual bool ShowDeckPicture() = 0;
-    virtual void SetLabel(Label label, const std::string& caption) = 0;
-    virtual void SetMessage(const std::string& caption) = 0; // panMessage
+    virtual void SetLabel(Label label, std::string_view caption) = 0;
+    virtual void SetMessage(std::string_view caption) = 0; // panMessage
     virtual void EnableDeal(bool enabled) = 0;               // cmdDeal and mnuDeal together
     // Modal; returns the platform's result number (1 OK, 6 Yes, 7 No).
-    virtual int MsgBox(const std::string& text, int style, const std::string& caption) = 0;
+    virtual int MsgBox(std::string_view text, int style, std::string_view caption) = 0;
     virtual void GameWon() = 0; // the last pair is out
 };
 
