@@ -1,0 +1,37 @@
+#pragma once
+
+#include "winutil/dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace platform {
+class MessageBoxes;
+}
+namespace winutil {
+class WindowPlaces;
+}
+
+namespace highscores {
+
+class HighScoreList;
+
+// Asks a winner for the name to enter at PlaceNumber; leaves it in EnteredName.
+class frmHighName : public winutil::Dialog {
+    Q_OBJECT
+public:
+    frmHighName(HighScoreList& list, winutil::WindowPlaces& places, platform::MessageBoxes& boxes,
+                QWidget* parent = nullptr);
+
+private:
+    HighScoreList& list_;
+    winutil::WindowPlaces& places_;
+    platform::MessageBoxes& boxes_;
+    QLabel* lblHighScore = nullptr;
+    QLabel* lblHighName = nullptr;
+    QLineEdit* txtHighName = nullptr;
+    QPushButton* cmdOK = nullptr;
+};
+
+} // namespace highscores
