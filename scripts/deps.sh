@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xclip imagemagick
+  xvfb xauth x11-utils xclip xdotool imagemagick
   fonts-liberation2
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream
