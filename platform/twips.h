@@ -11,13 +11,15 @@ namespace platform {
 // Twips per logical pixel, from the screen's logical DPI: 15 on a usual 96-DPI screen.
 int TwipsPerPixelX(const QScreen* screen = nullptr);
 int TwipsPerPixelY(const QScreen* screen = nullptr);
+// The same from a DPI value; 15 for a resolution no real screen has (zero, NaN, absurd).
+int TwipsPerPixelForDpi(qreal logicalDpi);
 
 // Design-time twips to logical pixels (rounded), for laying out controls.
 int TwipsToPixelsX(int twips, const QScreen* screen = nullptr);
 int TwipsToPixelsY(int twips, const QScreen* screen = nullptr);
 QRect TwipsRect(int left, int top, int width, int height, const QScreen* screen = nullptr);
 
-// The available screen area's size in twips (of the widget's screen, or the primary one).
+// The whole screen's size in twips (of the widget's screen, or the primary one).
 QSize ScreenSizeTwips(const QWidget* widget = nullptr);
 
 } // namespace platform
