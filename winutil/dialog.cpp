@@ -1,1 +1,148 @@
-// placeholder: being written
+#include "winutil/dialog.h"
+
+#include "platform/busy.h"
+#include "platform/twips.h"
+#include "winutil/dialogframe.h"
+#include "winutil/placement.h"
+
+#include <QPaintEvent>
+#include <QRect>
+#include <QScreen>
+#include <QSize>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdint>
+
+namespace winutil {
+
+namespace {
+
+// What the placing arithmetic needs to know about one screen, in twips.
+struct ScreenTwips {
+    int perPixelX;
+    int perPixelY;
+    QSize size;
+};
+
+ScreenTwips ScreenOf(const QWidget& widget)
+{
+    const QScreen* screen = widget.screen();
+    return {platform::TwipsPerPixelX(screen), platform::TwipsPerPixelY(screen), platform::ScreenSizeTwips(&widget)};
+}
+
+// The outer size, title bar and border included. A window not yet shown may not
+// know its frame (some window managers tell only once it is mapped); then this is
+// its client size.
+QSize OuterSizeTwips(QWidget& window, const ScreenTwips& s)
+{
+    // Creating the native window (without showing it) lets the platform report
+    // the frame where it can.
+    if (window.isWindow())
+        window.winId();
+    const QSize pixels = window.frameGeometry().size();
+    return {pixels.width() * s.perPixelX, pixels.height() * s.perPixelY};
+}
+
+// A top-level widget's pos() and move() address its outer top-left corner.
+Position PositionTwips(const QWidget& window, const ScreenTwips& s)
+{
+    return {window.pos().x() * s.perPixelX, window.pos().y() * s.perPixelY};
+}
+
+int ToPixels(int32_t twips, int perPixel)
+{
+    return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+}
+
+void MoveTo(QWidget& window, Position p, const ScreenTwips& s)
+{
+    window.move(ToPixels(p.left, s.perPixelX), ToPixels(p.top, s.perPixelY));
+}
+
+} // namespace
+
+Dialog::Dialog(const QString& tag, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , tag_(tag)
+{
+}
+
+void Dialog::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    DrawDialogFrame(*this);
+}
+
+void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
+{
+    const ScreenTwips s = ScreenOf(window);
+    const QSize size = OuterSizeTwips(window, s);
+    Position p{places.GetPlacementValue(tag + QStringLiteral("Left"), -1),
+               places.GetPlacementValue(tag + QStringLiteral("Top"), -1)};
+    if (MainWindowNeedsCentring(p))
+        p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
+    p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
+    MoveTo(window, p, s);
+}
+
+void SaveWindowPlacement(WindowPlaces& places, const QWidget& window, const QString& tag)
+{
+    const Position p = PositionTwips(window, ScreenOf(window));
+    places.PutPlacementValue(tag + QStringLiteral("Left"), p.left);
+    places.PutPlacementValue(tag + QStringLiteral("Top"), p.top);
+}
+
+void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
+{
+    {
+        platform::BusyPointer busy;
+
+        // Dialogs have a fixed border: the size the dialog gave itself is its size,
+        // and it must be known before the dialog can be centred.
+        if (!dialog.testAttribute(Qt::WA_Resized))
+            dialog.adjustSize();
+        dialog.setFixedSize(dialog.size());
+
+        const ScreenTwips s = ScreenOf(parent ? *parent : dialog);
+        const QSize size = OuterSizeTwips(dialog, s);
+
+        Position p;
+        if (places.RememberPlacement == 1) {
+            p.left = places.GetPlacementValue(dialog.tag() + QStringLiteral("Left"), 0);
+            p.top = places.GetPlacementValue(dialog.tag() + QStringLiteral("Top"), 0);
+        }
+        // (0, 0) is also what a dialog that was never closed through CloseDialog reads.
+        if (places.RememberPlacement == 0 || p == Position{}) {
+            if (parent) {
+                const QRect outer = parent->window()->frameGeometry();
+                p = CentreOverParent(outer.left(), outer.top(), outer.left() + outer.width(),
+                                     outer.top() + outer.height(), s.perPixelX, s.perPixelY, size.width(),
+                                     size.height());
+            } else {
+                p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
+            }
+        }
+        p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
+        MoveTo(dialog, p, s);
+
+        // Dialog windows here have no system menu of their own, so there are no
+        // task-switch entries or separators to take out of it.
+    }
+
+    // Every other window of the program waits for the dialog, not just its parent.
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.exec();
+}
+
+void CloseDialog(WindowPlaces& places, Dialog& dialog)
+{
+    if (places.RememberPlacement == 1) {
+        const Position p = PositionTwips(dialog, ScreenOf(dialog));
+        places.PutPlacementValue(dialog.tag() + QStringLiteral("Left"), p.left);
+        places.PutPlacementValue(dialog.tag() + QStringLiteral("Top"), p.top);
+    }
+    dialog.accept();
+}
+
+} // namespace winutil
