@@ -2,6 +2,8 @@
 
 #include "winutil/dialog.h"
 
+class QCloseEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -24,7 +26,13 @@ public:
     frmHighName(HighScoreList& list, winutil::WindowPlaces& places, platform::MessageBoxes& boxes,
                 QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void cmdOK_Click();
+
     HighScoreList& list_;
     winutil::WindowPlaces& places_;
     platform::MessageBoxes& boxes_;
@@ -32,6 +40,7 @@ private:
     QLabel* lblHighName = nullptr;
     QLineEdit* txtHighName = nullptr;
     QPushButton* cmdOK = nullptr;
+    bool acceptedName_ = false;
 };
 
 } // namespace highscores

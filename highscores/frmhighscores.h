@@ -2,6 +2,7 @@
 
 #include "winutil/dialog.h"
 
+class QKeyEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -19,7 +20,12 @@ class frmHighScores : public winutil::Dialog {
 public:
     frmHighScores(const HighScoreList& list, winutil::WindowPlaces& places, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void cmdOK_Click();
+
     winutil::WindowPlaces& places_;
     QTableWidget* grdHighScores = nullptr;
     QPushButton* cmdOK = nullptr;
