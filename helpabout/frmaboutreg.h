@@ -2,19 +2,35 @@
 
 #include "winutil/dialog.h"
 
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
 namespace winutil {
 class WindowPlaces;
 }
 
 namespace helpabout {
 
+// The program's name, version and where to send comments.
 class frmAboutReg : public winutil::Dialog {
     Q_OBJECT
 public:
     explicit frmAboutReg(winutil::WindowPlaces& places, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void cmdOK_Click();
+
     winutil::WindowPlaces& places_;
+    QLabel* imgIcon = nullptr;
+    QLabel* lblProgramName = nullptr;
+    QLabel* lblByline = nullptr;
+    QLabel* lblEMail = nullptr;
+    QLabel* lblEMailAddress = nullptr;
+    QPushButton* cmdOK = nullptr;
 };
 
 } // namespace helpabout

@@ -2,6 +2,10 @@
 
 #include "winutil/dialog.h"
 
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+
 namespace winutil {
 class WindowPlaces;
 }
@@ -14,8 +18,18 @@ class frmHelp : public winutil::Dialog {
 public:
     explicit frmHelp(winutil::WindowPlaces& places, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void cmdOK_Click();
+
     winutil::WindowPlaces& places_;
+    QLabel* lblName = nullptr;
+    QLabel* lblHelp = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblStrategy = nullptr;
+    QPushButton* cmdOK = nullptr;
 };
 
 } // namespace helpabout
