@@ -1,1 +1,60 @@
-// placeholder: being written
+#include "cardlib/vbcards.h"
+
+#include "cardlib/picturecache.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// Rendering the fractal back alone takes milliseconds; the game asks for the same
+// few pictures over and over, so each is painted once per pixel ratio.
+vbcards::PictureCache& Cache()
+{
+    static vbcards::PictureCache cache;
+    return cache;
+}
+
+void HandOver(vbcards::PictureKind kind, int16_t id)
+{
+    // Without a GUI application there is neither a clipboard nor a screen ratio.
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (app == nullptr)
+        return;
+    // The highest ratio of all screens, read on every call: a picture painted for a
+    // lesser screen would be blurred on the best one.
+    const QImage& image = Cache().Get(kind, id, app->devicePixelRatio());
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+} // namespace
+
+int16_t CardVersion()
+{
+    return 101;
+}
+
+void GetCard(int16_t code)
+{
+    HandOver(vbcards::PictureKind::Face, code);
+}
+
+void GetCardBack(int16_t design)
+{
+    HandOver(vbcards::PictureKind::Back, design);
+}
+
+void GetCardMisc(int16_t which)
+{
+    HandOver(vbcards::PictureKind::Misc, which);
+}
+
+int16_t CardValue(int16_t code)
+{
+    // 0 for the empty place and for anything that is not a card, so two empty
+    // places compare equal and never match a real rank.
+    if (code < 1 || code > vbcards::FaceCount)
+        return 0;
+    return static_cast<int16_t>((code - 1) % 13 + 1);
+}

@@ -1,0 +1,80 @@
+#include "cardlib/picturecache.h"
+
+#include "cardlib/render.h"
+
+#include <QtGlobal>
+
+namespace vbcards {
+
+namespace {
+
+int Count(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Face: return FaceCount;
+    case PictureKind::Back: return BackCount;
+    case PictureKind::Misc: return MiscCount;
+    }
+    return 0;
+}
+
+int FirstSlot(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Face: return 0;
+    case PictureKind::Back: return FaceCount + 1;
+    case PictureKind::Misc: return FaceCount + 1 + BackCount + 1;
+    }
+    return 0;
+}
+
+const char* KindName(PictureKind kind)
+{
+    switch (kind) {
+    case PictureKind::Face: return "card";
+    case PictureKind::Back: return "back design";
+    case PictureKind::Misc: return "picture";
+    }
+    return "picture";
+}
+
+} // namespace
+
+int ValidPictureId(PictureKind kind, int id)
+{
+    return id >= 1 && id <= Count(kind) ? id : 0;
+}
+
+QImage PaintPicture(PictureKind kind, int id, qreal dpr)
+{
+    switch (kind) {
+    case PictureKind::Face: return RenderFace(id, dpr);
+    case PictureKind::Back: return RenderBack(id, dpr);
+    case PictureKind::Misc: return RenderMisc(id, dpr);
+    }
+    return RenderMisc(0, dpr);
+}
+
+const QImage& PictureCache::Get(PictureKind kind, int id, qreal dpr)
+{
+    if (dpr != dpr_) {
+        Clear();
+        dpr_ = dpr;
+    }
+    const int valid = ValidPictureId(kind, id);
+    QImage& slot = images_[FirstSlot(kind) + valid];
+    if (slot.isNull()) {
+        if (valid == 0)
+            qWarning("vbcards: no %s %d; drawing a placeholder", KindName(kind), id);
+        slot = painter_(kind, valid, dpr);
+    }
+    return slot;
+}
+
+void PictureCache::Clear()
+{
+    for (QImage& image : images_)
+        image = QImage();
+}
+
+} // namespace vbcards
