@@ -1,0 +1,131 @@
+#include "tests/cardlib/handover.h"
+
+#include "cardlib/tools/contactsheet.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPixmap>
+
+#include <vector>
+
+using vbcards::PictureKind;
+
+void HandOverTest::SetUp()
+{
+    QString error;
+    library_ = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    ASSERT_NE(library_, nullptr) << error.toStdString();
+}
+
+QImage HandOverTest::Expected(PictureKind kind, int id)
+{
+    return vbcards::PaintPicture(kind, vbcards::ValidPictureId(kind, id), qApp->devicePixelRatio());
+}
+
+void HandOverTest::Draw(PictureKind kind, int16_t id)
+{
+    switch (kind) {
+    case PictureKind::Face: library_->GetCard(id); break;
+    case PictureKind::Back: library_->GetCardBack(id); break;
+    case PictureKind::Misc: library_->GetCardMisc(id); break;
+    }
+}
+
+bool SamePicture(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.devicePixelRatio() == b.devicePixelRatio()
+        && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+struct Call {
+    const char* name;
+    PictureKind kind;
+    int16_t id;
+};
+
+const Call Calls[] = {
+    {"GetCard 1", PictureKind::Face, 1},
+    {"GetCard 13", PictureKind::Face, 13},
+    {"GetCard 27", PictureKind::Face, 27},
+    {"GetCard 52", PictureKind::Face, 52},
+    {"GetCardBack 1", PictureKind::Back, 1},
+    {"GetCardBack 4", PictureKind::Back, 4},
+    {"GetCardBack 7", PictureKind::Back, 7},
+    {"GetCardMisc 1", PictureKind::Misc, 1},
+    {"GetCardMisc 2", PictureKind::Misc, 2},
+    {"GetCard 0", PictureKind::Face, 0},
+    {"GetCard -32768", PictureKind::Face, -32768},
+    {"GetCardBack 8", PictureKind::Back, 8},
+    {"GetCardMisc 32767", PictureKind::Misc, 32767},
+};
+
+// Each call replaces whatever the user had on the clipboard with its own picture,
+// and the caller's picture taken from there is the one the painters made.
+TEST_F(HandOverTest, EachCallLeavesItsPictureInPlaceOfTheUsersClipboard)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const Call& call : Calls) {
+        clipboard->setText(QStringLiteral("the user's own text"));
+        ASSERT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
+
+        Draw(call.kind, call.id);
+        const QImage taken = clipboard->image();
+        EXPECT_TRUE(SamePicture(taken, Expected(call.kind, call.id))) << call.name;
+        EXPECT_FALSE(clipboard->mimeData()->hasText()) << call.name;
+
+        const QPixmap picture = QPixmap::fromImage(taken);
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(71, 96)) << call.name;
+    }
+}
+
+TEST_F(HandOverTest, ConsecutiveCallsEachLeaveOnlyTheirOwnPicture)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    library_->GetCardBack(2);
+    const QImage back = clipboard->image();
+    library_->GetCardMisc(2);
+    const QImage place = clipboard->image();
+    library_->GetCardBack(2);
+    EXPECT_TRUE(SamePicture(clipboard->image(), back));
+    EXPECT_FALSE(SamePicture(back, place));
+}
+
+TEST_F(HandOverTest, PicturesFollowTheScreensRatio)
+{
+    // Guards the ratio-2 run against silently testing at 1.
+    const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+    const qreal dpr = qApp->devicePixelRatio();
+    if (!factor.isEmpty()) {
+        EXPECT_EQ(dpr, factor.toDouble());
+    }
+
+    for (const Call& call : Calls) {
+        Draw(call.kind, call.id);
+        const QImage taken = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(taken.devicePixelRatio(), dpr) << call.name;
+        EXPECT_EQ(taken.size(), QSize(qRound(71 * dpr), qRound(96 * dpr))) << call.name;
+    }
+}
+
+TEST_F(HandOverTest, ContactSheetHoldsSixtyOneDistinctPictures)
+{
+    const cardlib::ContactSheet sheet = cardlib::MakeContactSheet(*library_);
+    const qreal dpr = qApp->devicePixelRatio();
+    EXPECT_EQ(sheet.sheet.size(), cardlib::ContactSheetSize() * dpr);
+    EXPECT_EQ(sheet.sheet.pixel(1, 1), qRgb(0, 128, 0));
+
+    ASSERT_EQ(sheet.pictures.size(), 61u);
+    for (std::size_t i = 0; i < sheet.pictures.size(); ++i) {
+        const QImage& image = sheet.pictures[i].image;
+        ASSERT_FALSE(image.isNull()) << sheet.pictures[i].label.toStdString();
+        EXPECT_EQ(image.size(), QSize(qRound(71 * dpr), qRound(96 * dpr)));
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(SamePicture(image, sheet.pictures[j].image))
+                << sheet.pictures[i].label.toStdString() << " looks like " << sheet.pictures[j].label.toStdString();
+    }
+}
+
+} // namespace

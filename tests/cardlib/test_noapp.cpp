@@ -1,0 +1,50 @@
+#include "cardlib/loader.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void DrawEverything(cardlib::LoadedCardLibrary& library)
+{
+    for (const int16_t id : {int16_t(1), int16_t(52), int16_t(0), int16_t(-32768)}) {
+        library.GetCard(id);
+        library.GetCardBack(id);
+        library.GetCardMisc(id);
+    }
+}
+
+// Without a GUI application the drawing calls have no clipboard to leave anything
+// on: they must return quietly, leave nothing behind, and work once one exists.
+TEST(NoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
+{
+    QString error;
+    auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    ASSERT_NE(library, nullptr) << error.toStdString();
+
+    DrawEverything(*library);
+    {
+        int argc = 1;
+        char name[] = "cardlib_noapp_test";
+        char* argv[] = {name, nullptr};
+        QCoreApplication core(argc, argv);
+        DrawEverything(*library);
+        EXPECT_EQ(library->CardValue(13), 13);
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "cardlib_noapp_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication gui(argc, argv);
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    library->GetCardBack(3);
+    const QImage back = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(back.size(), QSize(71, 96) * gui.devicePixelRatio());
+}
+
+} // namespace
