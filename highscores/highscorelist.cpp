@@ -1,1 +1,56 @@
-// placeholder: being written
+#include "highscores/highscorelist.h"
+
+#include "platform/profile.h"
+
+#include <QString>
+
+#include <cstddef>
+
+namespace highscores {
+namespace {
+
+// Names come back through a buffer of 30 characters, terminator included.
+constexpr int NameBufferSize = 30;
+
+QString Section()
+{
+    return QString::fromLatin1(HighScoreSection);
+}
+
+QString NoEntry()
+{
+    return QStringLiteral("No Entry");
+}
+
+} // namespace
+
+HighScoreList::HighScoreList(const QString& programDir)
+    : path_(platform::ResolveProfilePath(programDir, QString::fromLatin1(HighScoreFile)))
+{
+    HighNames.fill(NoEntry());
+    HighScores.fill(0);
+}
+
+void HighScoreList::LoadHighScores()
+{
+    for (std::size_t i = 0; i < HighNames.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        HighNames[i] = platform::GetPrivateProfileString(Section(), QStringLiteral("Name") + n, NoEntry(),
+                                                         NameBufferSize, path_);
+        HighScores[i] = platform::GetPrivateProfileInt(Section(), QStringLiteral("Score") + n, 0, path_);
+    }
+}
+
+void HighScoreList::SaveHighScores() const
+{
+    // Key by key in the order Name1, Score1, Name2, ...; a failed write leaves the
+    // list in memory as it is and the next run reads the older file.
+    for (std::size_t i = 0; i < HighNames.size(); ++i) {
+        const QString n = QString::number(i + 1);
+        platform::WritePrivateProfileString(Section(), QStringLiteral("Name") + n, HighNames[i], path_);
+        platform::WritePrivateProfileString(Section(), QStringLiteral("Score") + n,
+                                            QString::number(HighScores[i]), path_);
+    }
+}
+
+} // namespace highscores
