@@ -1,0 +1,151 @@
+// Drawing a card picture and taking it from the clipboard, as the window does for
+// every picture change. Cached calls are what a game makes; uncached ones show the
+// painting cost once per picture and ratio.
+
+#include "cardlib/loader.h"
+#include "cardlib/render.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <qguiapplication_platform.h>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Lets the platform plugin take in the notifications our own clipboard changes
+// cause, off the clock, so they neither pile up nor get timed.
+void DrainEvents(benchmark::State& state, int iteration)
+{
+    if ((iteration & 1023) != 1023)
+        return;
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_HandOverCached(benchmark::State& state, cardlib::LoadedCardLibrary* library)
+{
+    for (int code = 1; code <= 52; ++code)
+        library->GetCard(static_cast<int16_t>(code));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    int i = 0;
+    for (auto _ : state) {
+        library->GetCard(static_cast<int16_t>(i % 52 + 1));
+        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        benchmark::DoNotOptimize(picture);
+        DrainEvents(state, i++);
+    }
+}
+
+void BM_HandOverCachedFractal(benchmark::State& state, cardlib::LoadedCardLibrary* library)
+{
+    library->GetCardBack(4);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    int i = 0;
+    for (auto _ : state) {
+        library->GetCardBack(4);
+        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        benchmark::DoNotOptimize(picture);
+        DrainEvents(state, i++);
+    }
+}
+
+// What a first call costs: painting, then the same hand-over.
+void BM_HandOverUncached(benchmark::State& state)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const qreal dpr = qApp->devicePixelRatio();
+    int i = 0;
+    for (auto _ : state) {
+        clipboard->setImage(vbcards::RenderFace(i % 52 + 1, dpr));
+        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        benchmark::DoNotOptimize(picture);
+        DrainEvents(state, i++);
+    }
+}
+
+void BM_RenderFace(benchmark::State& state)
+{
+    const qreal dpr = qApp->devicePixelRatio();
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vbcards::RenderFace(i++ % 52 + 1, dpr));
+}
+
+void BM_RenderBack(benchmark::State& state)
+{
+    const int design = static_cast<int>(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(vbcards::RenderBack(design, state.range(1) / 10.0));
+}
+
+// The yardsticks: a clipboard round trip with text, and on X11 a bare request
+// and reply to the server.
+void BM_ClipboardTextRoundTrip(benchmark::State& state)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = QStringLiteral("Corvelle");
+    int i = 0;
+    for (auto _ : state) {
+        clipboard->setText(text);
+        benchmark::DoNotOptimize(clipboard->text());
+        DrainEvents(state, i++);
+    }
+}
+
+void BM_XcbRoundTrip(benchmark::State& state)
+{
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) {
+        state.SkipWithError("not on X11");
+        return;
+    }
+    xcb_connection_t* connection = x11->connection();
+    for (auto _ : state) {
+        xcb_get_input_focus_reply_t* reply =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        benchmark::DoNotOptimize(reply);
+        free(reply);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QString error;
+    const auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    if (!library) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BM_HandOverCached", BM_HandOverCached, library.get());
+    benchmark::RegisterBenchmark("BM_HandOverCachedFractal", BM_HandOverCachedFractal, library.get());
+    benchmark::RegisterBenchmark("BM_HandOverUncached", BM_HandOverUncached)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RenderFace", BM_RenderFace)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_RenderBack", BM_RenderBack)
+        ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {10, 20}})
+        ->ArgNames({"design", "dpr10"})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_ClipboardTextRoundTrip", BM_ClipboardTextRoundTrip);
+    benchmark::RegisterBenchmark("BM_XcbRoundTrip", BM_XcbRoundTrip);
+
+    benchmark::Initialize(&argc, argv);
+    std::printf("platform %s, device pixel ratio %g\n", qPrintable(QGuiApplication::platformName()),
+                app.devicePixelRatio());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
