@@ -1,0 +1,173 @@
+#include "mainwindow/cardpicture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace mainwindow {
+
+CardPicture::CardPicture(QWidget* parent)
+    : QWidget(parent)
+{
+    // Reached with Tab but not taken by a mouse click, so clicking cards does not
+    // pull the focus away from the Deal button.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CardPicture::setPixmap(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    update();
+}
+
+void CardPicture::setChecked(bool checked)
+{
+    if (checked == checked_)
+        return;
+    checked_ = checked;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void CardPicture::click()
+{
+    emit clicked();
+}
+
+void CardPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!pixmap_.isNull())
+        painter.drawPixmap(0, 0, pixmap_);
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void CardPicture::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void CardPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        // As with a button: the click counts only where the press began and the
+        // pointer is still over the card.
+        const bool inside = rect().contains(event->position().toPoint());
+        const bool wasPressed = pressed_;
+        pressed_ = false;
+        event->accept();
+        if (wasPressed && inside)
+            click();
+        return;
+    }
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CardPicture::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+namespace {
+
+class AccessibleCardPicture : public QAccessibleWidget {
+public:
+    explicit AccessibleCardPicture(CardPicture* picture)
+        : QAccessibleWidget(picture, QAccessible::Button)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const CardPicture* p = picture();
+        if (p->isCheckable()) {
+            state.checkable = true;
+            state.checked = p->isChecked();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName == pressAction())
+            return {QStringLiteral("Space")};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName != pressAction()) {
+            QAccessibleWidget::doAction(actionName);
+            return;
+        }
+        // The click may open a message box; running it after this request has
+        // returned keeps the screen reader from waiting on that box. A click that
+        // arrives while a box or dialog is open is dropped, as the mouse's would be.
+        QPointer<CardPicture> target(picture());
+        QMetaObject::invokeMethod(
+            target,
+            [target] {
+                if (!target)
+                    return;
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal != nullptr && modal != target->window())
+                    return;
+                target->click();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    CardPicture* picture() const { return static_cast<CardPicture*>(widget()); }
+};
+
+QAccessibleInterface* CardPictureFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(CardPicture::staticMetaObject.className()))
+        return nullptr;
+    if (auto* picture = qobject_cast<CardPicture*>(object))
+        return new AccessibleCardPicture(picture);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallCardPictureAccessibility()
+{
+    // Qt ignores a factory it already holds.
+    QAccessible::installFactory(&CardPictureFactory);
+}
+
+} // namespace mainwindow

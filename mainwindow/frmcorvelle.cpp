@@ -1,0 +1,539 @@
+#include "mainwindow/frmcorvelle.h"
+
+#include "helpabout/frmaboutreg.h"
+#include "helpabout/frmhelp.h"
+#include "highscores/frmhighname.h"
+#include "highscores/frmhighscores.h"
+#include "highscores/highscorelist.h"
+#include "mainwindow/cardpicture.h"
+#include "mainwindow/clock.h"
+#include "mainwindow/statuspanel.h"
+#include "platform/busy.h"
+#include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "winutil/dialog.h"
+#include "winutil/hearticon.h"
+#include "winutil/placement.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTime>
+#include <QTimer>
+
+namespace mainwindow {
+
+namespace {
+
+// Client-area positions and sizes in twips, as the table was designed.
+struct TwipsBox {
+    int left, top, width, height;
+};
+
+constexpr int ClientWidth = 4995;
+constexpr int ClientHeight = 5730;
+constexpr int CardWidth = 1065;
+constexpr int CardHeight = 1440;
+
+constexpr std::array<TwipsBox, 10> PlaceBoxes{{
+    {1350, 150, CardWidth, CardHeight},
+    {2550, 150, CardWidth, CardHeight},
+    {3750, 150, CardWidth, CardHeight},
+    {1350, 1725, CardWidth, CardHeight},
+    {2550, 1740, CardWidth, CardHeight}, // one pixel lower than its neighbours, as it always was
+    {3750, 1725, CardWidth, CardHeight},
+    {1350, 3300, CardWidth, CardHeight},
+    {2550, 3300, CardWidth, CardHeight},
+    {3750, 3300, CardWidth, CardHeight},
+    {150, 150, CardWidth, CardHeight}, // the extra place
+}};
+constexpr TwipsBox DeckBox{150, 3300, CardWidth, CardHeight};
+constexpr TwipsBox ScoreTextBox{300, 2100, 795, 315};
+constexpr TwipsBox ScoreBox{300, 2400, 795, 255};
+constexpr TwipsBox CardsLeftBox{0, 4800, 1395, 255};
+constexpr TwipsBox CardsPairedBox{1560, 4980, 1995, 315};
+constexpr TwipsBox DealBox{3780, 4860, 1065, 495};
+constexpr TwipsBox MessagePanelBox{0, 5400, 3915, 330};
+constexpr TwipsBox TimePanelBox{3900, 5400, 1095, 330};
+
+constexpr std::array<const char*, 7> BackCaptions{
+    "&Crown Royal", "&Butterfly", "&Starlet", "&Fractal Design", "&Happy Face", "&Grey Design", "&Yellow Dashes",
+};
+
+constexpr const char* PlaceDescriptions[10] = {
+    "Top row, left",    "Top row, middle",    "Top row, right",    "Middle row, left", "Middle row, middle",
+    "Middle row, right", "Bottom row, left", "Bottom row, middle", "Bottom row, right", "Extra place",
+};
+
+// A metric twin of the sans serif the table was laid out with, so every caption
+// fits the box it was measured for.
+constexpr const char* TableFontFamily = "Liberation Sans";
+
+QFont TableFont(qreal pointSize)
+{
+    QFont font(QString::fromLatin1(TableFontFamily));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+void PlaceAt(QWidget* widget, const TwipsBox& box, const QScreen* screen)
+{
+    widget->setGeometry(platform::TwipsRect(box.left, box.top, box.width, box.height, screen));
+}
+
+// Labels have the table's green behind them and their text centred.
+QLabel* MakeLabel(QWidget* table, const char* name, const QString& text, const TwipsBox& box, const QFont& font,
+                  const QColor& colour)
+{
+    auto* label = new QLabel(text, table);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    PlaceAt(label, box, table->screen());
+    return label;
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString RankName(int16_t rank)
+{
+    switch (rank) {
+    case 1:
+        return QStringLiteral("Ace");
+    case 11:
+        return QStringLiteral("Jack");
+    case 12:
+        return QStringLiteral("Queen");
+    case 13:
+        return QStringLiteral("King");
+    default:
+        return QString::number(rank);
+    }
+}
+
+QString DeckName(int cardsLeft)
+{
+    if (cardsLeft <= 0)
+        return QStringLiteral("Deck, empty");
+    if (cardsLeft == 1)
+        return QStringLiteral("Deck, 1 card left");
+    return QStringLiteral("Deck, %1 cards left").arg(cardsLeft);
+}
+
+} // namespace
+
+frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& highScores,
+                         winutil::WindowPlaces& places, platform::MessageBoxes& boxes, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , library_(library)
+    , highScores_(highScores)
+    , places_(places)
+    , boxes_(boxes)
+    , game_(library, *this)
+{
+    setObjectName(QStringLiteral("frmCorvelle"));
+    setWindowTitle(QString::fromLatin1(platform::AppTitle));
+    setWindowIcon(winutil::HeartIcon());
+    setFont(TableFont(8));
+    InstallCardPictureAccessibility();
+
+    createActions();
+    createMenus();
+    createControls();
+    createStatusPanels();
+    createScoreLabels(); // last in the tab order, after the status panels
+    arrangeTabOrder();
+
+    tmrClock = new QTimer(this);
+    tmrClock->setObjectName(QStringLiteral("tmrClock"));
+    tmrClock->setInterval(1000);
+    connect(tmrClock, &QTimer::timeout, this, &frmCorvelle::tmrClock_Timer);
+    tmrClock->start();
+
+    // Fixed border: the window is exactly the menu bar over the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate();
+    cmdDeal->setFocus();
+}
+
+frmCorvelle::~frmCorvelle() = default;
+
+void frmCorvelle::createActions()
+{
+    mnuNewGame = new QAction(QStringLiteral("&New Game"), this);
+    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
+    connect(mnuNewGame, &QAction::triggered, this, &frmCorvelle::mnuNewGame_Click);
+
+    mnuDeal = new QAction(QStringLiteral("&Deal"), this);
+    mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
+    connect(mnuDeal, &QAction::triggered, this, &frmCorvelle::cmdDeal_Click);
+
+    mnuHighScores = new QAction(QStringLiteral("&High Scores"), this);
+    mnuHighScores->setObjectName(QStringLiteral("mnuHighScores"));
+    connect(mnuHighScores, &QAction::triggered, this, &frmCorvelle::mnuHighScores_Click);
+
+    mnuExit = new QAction(QStringLiteral("E&xit"), this);
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+
+    backGroup_ = new QActionGroup(this);
+    backGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
+        QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), backGroup_);
+        action->setObjectName(QStringLiteral("mnuBack(%1)").arg(i));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, i] { mnuBack_Click(i); });
+        mnuBack[i] = action;
+    }
+    mnuBack[0]->setChecked(true);
+
+    mnuHowToPlay = new QAction(QStringLiteral("&How to Play"), this);
+    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
+    mnuHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHowToPlay->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuHowToPlay, &QAction::triggered, this, &frmCorvelle::mnuHowToPlay_Click);
+    // Held by the window too, so F1 works wherever the focus is in it.
+    addAction(mnuHowToPlay);
+
+    mnuAbout = new QAction(QStringLiteral("&About Corvelle"), this);
+    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
+    connect(mnuAbout, &QAction::triggered, this, &frmCorvelle::mnuAbout_Click);
+}
+
+void frmCorvelle::createMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuFile->addAction(mnuNewGame);
+    mnuFile->addAction(mnuDeal);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    mnuFile->addAction(mnuHighScores);
+    mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    mnuFile->addAction(mnuExit);
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
+    mnuCardBack = mnuOptions->addMenu(QStringLiteral("Card &Back"));
+    mnuCardBack->setObjectName(QStringLiteral("mnuCardBack"));
+    for (QAction* action : mnuBack)
+        mnuCardBack->addAction(action);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp->addAction(mnuHowToPlay);
+    mnuHelp->addAction(mnuAbout);
+}
+
+void frmCorvelle::createControls()
+{
+    auto* table = new QWidget(this);
+    table->setObjectName(QStringLiteral("table"));
+    const QScreen* screen = this->screen();
+    table->setFixedSize(platform::TwipsToPixelsX(ClientWidth, screen), platform::TwipsToPixelsY(ClientHeight, screen));
+    table->setAutoFillBackground(true);
+    QPalette green = table->palette();
+    green.setColor(QPalette::Window, QColor(0, 128, 0));
+    table->setPalette(green);
+    setCentralWidget(table);
+
+    // Made in tab order, which is also the order a screen reader walks them in.
+    cmdDeal = new QPushButton(QStringLiteral("&Deal"), table);
+    cmdDeal->setObjectName(QStringLiteral("cmdDeal"));
+    // The button keeps the platform's own face rather than the table's green.
+    QPalette buttonPalette = cmdDeal->palette();
+    buttonPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
+    cmdDeal->setPalette(buttonPalette);
+    PlaceAt(cmdDeal, DealBox, screen);
+    connect(cmdDeal, &QPushButton::clicked, this, &frmCorvelle::cmdDeal_Click);
+
+    for (int16_t i = 0; i < static_cast<int16_t>(picCard.size()); ++i) {
+        auto* picture = new CardPicture(table);
+        picture->setObjectName(QStringLiteral("picCard(%1)").arg(i));
+        picture->setCheckable(true);
+        picture->setAccessibleDescription(QString::fromLatin1(PlaceDescriptions[i]));
+        PlaceAt(picture, PlaceBoxes[i], screen);
+        connect(picture, &CardPicture::clicked, this, [this, i] { picCard_Click(i); });
+        picCard[i] = picture;
+    }
+
+    picDeck = new CardPicture(table);
+    picDeck->setObjectName(QStringLiteral("picDeck"));
+    picDeck->setAccessibleDescription(QStringLiteral("Deck"));
+    PlaceAt(picDeck, DeckBox, screen);
+    connect(picDeck, &CardPicture::clicked, this, &frmCorvelle::picDeck_Click);
+
+    lblCardsLeft = MakeLabel(table, "lblCardsLeft", QStringLiteral("Cards Left - 0"), CardsLeftBox, TableFont(8),
+                             Qt::white);
+    lblCardsPaired = MakeLabel(table, "lblCardsPaired", QStringLiteral("Cards Paired - 0"), CardsPairedBox,
+                               TableFont(9.75), Qt::yellow);
+}
+
+void frmCorvelle::createStatusPanels()
+{
+    QWidget* table = centralWidget();
+    panMessage = new StatusPanel(table);
+    panMessage->setObjectName(QStringLiteral("panMessage"));
+    panMessage->setText(QStringLiteral("Welcome to Corvelle!"));
+    PlaceAt(panMessage, MessagePanelBox, screen());
+
+    // The clock reads nothing until its first tick.
+    panTime = new StatusPanel(table);
+    panTime->setObjectName(QStringLiteral("panTime"));
+    PlaceAt(panTime, TimePanelBox, screen());
+}
+
+void frmCorvelle::createScoreLabels()
+{
+    QWidget* table = centralWidget();
+    lblScoreText = MakeLabel(table, "lblScoreText", QStringLiteral("Score"), ScoreTextBox, TableFont(12), Qt::blue);
+    lblScore = MakeLabel(table, "lblScore", QStringLiteral("0"), ScoreBox, TableFont(12), Qt::blue);
+}
+
+void frmCorvelle::arrangeTabOrder()
+{
+    QWidget* previous = cmdDeal;
+    for (CardPicture* picture : picCard) {
+        QWidget::setTabOrder(previous, picture);
+        previous = picture;
+    }
+    QWidget::setTabOrder(previous, picDeck);
+}
+
+void frmCorvelle::Form_Load()
+{
+    game_.CardBack = 1;
+    mnuBack[0]->setChecked(true);
+    game_.Shuffle();
+    game_.ResetGame();
+    winutil::RestoreWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
+    UpdateAccessibility();
+}
+
+// --- what the rules ask of the table
+
+bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    // On X11 another program may have taken the clipboard between the library's
+    // call and ours; its contents are then not the card that was asked for.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard())
+        return false;
+    QImage image = clipboard->image();
+    if (image.isNull())
+        return false;
+    image.setDevicePixelRatio(picture.devicePixelRatioF());
+    picture.setPixmap(QPixmap::fromImage(std::move(image)));
+    return true;
+}
+
+bool frmCorvelle::ShowPlacePicture(int16_t place)
+{
+    if (place < 0 || place >= static_cast<int16_t>(picCard.size()))
+        return false;
+    return TakeClipboardPicture(*picCard[place]);
+}
+
+bool frmCorvelle::ShowDeckPicture()
+{
+    return TakeClipboardPicture(*picDeck);
+}
+
+void frmCorvelle::SetLabel(game::Label label, std::string_view caption)
+{
+    switch (label) {
+    case game::Label::CardsLeft:
+        lblCardsLeft->setText(FromUtf8(caption));
+        break;
+    case game::Label::CardsPaired:
+        lblCardsPaired->setText(FromUtf8(caption));
+        break;
+    case game::Label::Score:
+        lblScore->setText(FromUtf8(caption));
+        break;
+    }
+}
+
+void frmCorvelle::SetMessage(std::string_view caption)
+{
+    panMessage->setText(FromUtf8(caption));
+}
+
+void frmCorvelle::SetMessage(const QString& caption)
+{
+    panMessage->setText(caption);
+}
+
+void frmCorvelle::EnableDeal(bool enabled)
+{
+    cmdDeal->setEnabled(enabled);
+    mnuDeal->setEnabled(enabled);
+}
+
+int frmCorvelle::MsgBox(std::string_view text, int style, std::string_view caption)
+{
+    return MsgBox(FromUtf8(text), style, FromUtf8(caption));
+}
+
+int frmCorvelle::MsgBox(const QString& text, int style, const QString& caption)
+{
+    UpdateAccessibility();
+    return boxes_.MsgBox(text, style, caption);
+}
+
+void frmCorvelle::GameWon()
+{
+    UpdateAccessibility();
+    highscores::GameWon(game_, highScores_, *this);
+}
+
+void frmCorvelle::ShowHighName()
+{
+    // A dialog may release itself when it closes; the pointer then reads null.
+    QPointer<highscores::frmHighName> dialog = new highscores::frmHighName(highScores_, places_, boxes_, this);
+    winutil::ShowDialog(places_, this, *dialog);
+    delete dialog.data();
+}
+
+void frmCorvelle::ShowHighScores()
+{
+    mnuHighScores->trigger();
+}
+
+// --- handlers
+
+void frmCorvelle::cmdDeal_Click()
+{
+    game_.Deal();
+    UpdateAccessibility();
+}
+
+void frmCorvelle::picCard_Click(int16_t index)
+{
+    game_.ClickPlace(index);
+    UpdateAccessibility();
+}
+
+void frmCorvelle::picDeck_Click()
+{
+    if (!cmdDeal->isEnabled())
+        return;
+    cmdDeal_Click();
+}
+
+void frmCorvelle::mnuNewGame_Click()
+{
+    if (game_.GameActive != 0) {
+        const int answer = MsgBox(QStringLiteral("Are you sure that you want to abandon this game?"),
+                                  platform::MB_YESNO | platform::MB_ICONQUESTION, QStringLiteral("Exit Game?"));
+        if (answer == platform::IDNO)
+            return;
+    }
+    platform::BusyPointer busy;
+    SetMessage(QStringLiteral("Welcome to Corvelle!"));
+    game_.Shuffle();
+    game_.ResetGame();
+    EnableDeal(true);
+    UpdateAccessibility();
+}
+
+void frmCorvelle::mnuHighScores_Click()
+{
+    QPointer<highscores::frmHighScores> dialog = new highscores::frmHighScores(highScores_, places_, this);
+    winutil::ShowDialog(places_, this, *dialog);
+    delete dialog.data();
+}
+
+void frmCorvelle::mnuBack_Click(int index)
+{
+    game_.SetCardBack(static_cast<int16_t>(index + 1));
+    for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i)
+        mnuBack[i]->setChecked(i == index);
+    UpdateAccessibility();
+}
+
+void frmCorvelle::mnuHowToPlay_Click()
+{
+    QPointer<helpabout::frmHelp> dialog = new helpabout::frmHelp(places_, this);
+    winutil::ShowDialog(places_, this, *dialog);
+    delete dialog.data();
+}
+
+void frmCorvelle::mnuAbout_Click()
+{
+    QPointer<helpabout::frmAboutReg> dialog = new helpabout::frmAboutReg(places_, this);
+    winutil::ShowDialog(places_, this, *dialog);
+    delete dialog.data();
+}
+
+void frmCorvelle::tmrClock_Timer()
+{
+    panTime->setText(ClockText(QTime::currentTime()));
+}
+
+void frmCorvelle::closeEvent(QCloseEvent* event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (game_.GameActive == 1) {
+        const int answer = MsgBox(QStringLiteral("Are you sure you want to abandon this game?"),
+                                  platform::MB_YESNO | platform::MB_ICONQUESTION, QStringLiteral("Exit Game?"));
+        if (answer == platform::IDNO) {
+            event->ignore();
+            return;
+        }
+    }
+    winutil::SaveWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
+    closed_ = true;
+    tmrClock->stop();
+    event->accept();
+}
+
+// --- what a screen reader hears
+
+void frmCorvelle::UpdateAccessibility()
+{
+    // After the last pair every place shows the empty picture, though the rules
+    // leave that pair's codes in Place until the next game.
+    const bool cleared = game_.Paired >= 52;
+    for (int16_t p = 0; p < static_cast<int16_t>(picCard.size()); ++p) {
+        const int16_t code = cleared ? 0 : game_.Place[p];
+        const bool turnedOver = code != 0 && game_.Selected == p;
+        QString name = code == 0 ? QStringLiteral("Empty place") : RankName(library_.CardValue(code));
+        if (turnedOver)
+            name += QStringLiteral(", turned over");
+        CardPicture* picture = picCard[p];
+        if (picture->accessibleName() != name)
+            picture->setAccessibleName(name);
+        picture->setChecked(turnedOver);
+    }
+    const QString deck = DeckName(53 - game_.NextCard);
+    if (picDeck->accessibleName() != deck)
+        picDeck->setAccessibleName(deck);
+}
+
+} // namespace mainwindow

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "cardlib/loader.h"
+#include "highscores/highscorelist.h"
+#include "platform/singleinstance.h"
+#include "winutil/placement.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class MessageBoxes;
+}
+
+namespace mainwindow {
+
+class frmCorvelle;
+
+inline constexpr int16_t RequiredCardVersion = 101;
+
+// Everything that lives for the whole run, built once in main() (or by a test with
+// its own directory) and handed to the windows that need it.
+struct Program {
+    // directory: where the program, its card library and its settings files are;
+    // exeBaseName names the placement file; programPath keys the single instance.
+    Program(const QString& directory, const QString& exeBaseName, const QString& programPath,
+            platform::MessageBoxes& boxes);
+
+    QString directory;
+    QString exeBaseName;
+    QString programPath;
+    platform::MessageBoxes& boxes;
+    platform::SingleInstance instance;
+    highscores::HighScoreList highScores;
+    winutil::WindowPlaces places;
+    std::unique_ptr<cardlib::LoadedCardLibrary> cards; // bound by StartUp
+};
+
+// The program's start-up, up to the first showing of the table. Null after a
+// refusal (another copy running, no usable card library), whose message has then
+// been shown; no window has been made in that case.
+std::unique_ptr<frmCorvelle> StartUp(Program& program);
+
+} // namespace mainwindow
