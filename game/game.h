@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,14 @@ public:
     virtual ~RandomSource() = default;
     virtual void Seed() = 0;
     virtual double Uniform() = 0;
+    // n draws at once, in the order Uniform would give them; a source may do this
+    // without a call per draw.
+    virtual void Fill(double* out, std::size_t n)
+    {
+        for (std::size_t i = 0; i < n; ++i) {
+            out[i] = Uniform();
+        }
+    }
 };
 
 // Seeds from a high-resolution clock mixed with std::random_device, so two
