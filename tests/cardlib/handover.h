@@ -12,7 +12,7 @@
 
 #include <memory>
 
-class HandOverTest : public testing::Test {
+class CardHandOverTest : public testing::Test {
 protected:
     void SetUp() override;
 

@@ -11,19 +11,19 @@
 
 using vbcards::PictureKind;
 
-void HandOverTest::SetUp()
+void CardHandOverTest::SetUp()
 {
     QString error;
     library_ = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
     ASSERT_NE(library_, nullptr) << error.toStdString();
 }
 
-QImage HandOverTest::Expected(PictureKind kind, int id)
+QImage CardHandOverTest::Expected(PictureKind kind, int id)
 {
     return vbcards::PaintPicture(kind, vbcards::ValidPictureId(kind, id), qApp->devicePixelRatio());
 }
 
-void HandOverTest::Draw(PictureKind kind, int16_t id)
+void CardHandOverTest::Draw(PictureKind kind, int16_t id)
 {
     switch (kind) {
     case PictureKind::Face: library_->GetCard(id); break;
@@ -64,7 +64,7 @@ const Call Calls[] = {
 
 // Each call replaces whatever the user had on the clipboard with its own picture,
 // and the caller's picture taken from there is the one the painters made.
-TEST_F(HandOverTest, EachCallLeavesItsPictureInPlaceOfTheUsersClipboard)
+TEST_F(CardHandOverTest, EachCallLeavesItsPictureInPlaceOfTheUsersClipboard)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (const Call& call : Calls) {
@@ -81,7 +81,7 @@ TEST_F(HandOverTest, EachCallLeavesItsPictureInPlaceOfTheUsersClipboard)
     }
 }
 
-TEST_F(HandOverTest, ConsecutiveCallsEachLeaveOnlyTheirOwnPicture)
+TEST_F(CardHandOverTest, ConsecutiveCallsEachLeaveOnlyTheirOwnPicture)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     library_->GetCardBack(2);
@@ -93,7 +93,7 @@ TEST_F(HandOverTest, ConsecutiveCallsEachLeaveOnlyTheirOwnPicture)
     EXPECT_FALSE(SamePicture(back, place));
 }
 
-TEST_F(HandOverTest, PicturesFollowTheScreensRatio)
+TEST_F(CardHandOverTest, PicturesFollowTheScreensRatio)
 {
     // Guards the ratio-2 run against silently testing at 1.
     const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
@@ -110,7 +110,7 @@ TEST_F(HandOverTest, PicturesFollowTheScreensRatio)
     }
 }
 
-TEST_F(HandOverTest, ContactSheetHoldsSixtyOneDistinctPictures)
+TEST_F(CardHandOverTest, ContactSheetHoldsSixtyOneDistinctPictures)
 {
     const cardlib::ContactSheet sheet = cardlib::MakeContactSheet(*library_);
     const qreal dpr = qApp->devicePixelRatio();

@@ -31,12 +31,12 @@ QByteArray Xclip(const QStringList& arguments, bool* ok)
     return xclip.readAllStandardOutput();
 }
 
-TEST_F(HandOverTest, RunsOnTheX11Clipboard)
+TEST_F(CardHandOverTest, RunsOnTheX11Clipboard)
 {
     EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
 }
 
-TEST_F(HandOverTest, AnotherClientReceivesThePicture)
+TEST_F(CardHandOverTest, AnotherClientReceivesThePicture)
 {
     for (const auto& [kind, id] : {std::pair{PictureKind::Face, int16_t(12)}, std::pair{PictureKind::Back, int16_t(4)},
                                    std::pair{PictureKind::Misc, int16_t(1)}}) {
@@ -56,7 +56,7 @@ TEST_F(HandOverTest, AnotherClientReceivesThePicture)
 }
 
 // The user's text, owned by another client, is gone once a card is drawn.
-TEST_F(HandOverTest, TakesTheClipboardFromAnotherOwner)
+TEST_F(CardHandOverTest, TakesTheClipboardFromAnotherOwner)
 {
     QProcess owner;
     owner.setStandardOutputFile(QProcess::nullDevice());

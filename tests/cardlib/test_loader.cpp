@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -18,7 +20,7 @@ QString TestLibs(const char* folder)
     return QStringLiteral(CORVELLE_TESTLIBS_DIR "/") + QLatin1String(folder);
 }
 
-TEST(Loader, BindsTheBuiltLibraryAndReportsVersion101)
+TEST(CardLoader, BindsTheBuiltLibraryAndReportsVersion101)
 {
     QString error;
     auto library = LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
@@ -27,8 +29,29 @@ TEST(Loader, BindsTheBuiltLibraryAndReportsVersion101)
     EXPECT_EQ(library->CardVersion(), 101);
 }
 
+// Everything but the five calls stays inside the library, so no painter or cache
+// of ours can clash with a symbol of the program or of another library.
+TEST(CardLoader, LibraryExportsExactlyTheFiveCalls)
+{
+    QProcess nm;
+    nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
+                                    QStringLiteral(CORVELLE_BIN_DIR "/libvbcards.so")});
+    ASSERT_TRUE(nm.waitForFinished());
+    ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
+
+    // The linker's own markers of the data segment are in every shared object.
+    const QSet<QString> markers = {"__bss_start", "_edata", "_end"};
+    QSet<QString> exported;
+    for (const QByteArray& line : nm.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() == 3 && !markers.contains(QString::fromLatin1(fields[2])))
+            exported.insert(QString::fromLatin1(fields[2]));
+    }
+    EXPECT_EQ(exported, (QSet<QString>{"CardVersion", "GetCard", "GetCardBack", "GetCardMisc", "CardValue"}));
+}
+
 // Codes run clubs, diamonds, hearts, spades, each Ace to King.
-TEST(Loader, CardValueGivesEachRankToFourCodes)
+TEST(CardLoader, CardValueGivesEachRankToFourCodes)
 {
     QString error;
     auto library = LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
@@ -49,7 +72,7 @@ TEST(Loader, CardValueGivesEachRankToFourCodes)
     EXPECT_EQ(library->CardValue(40), 1);  // Ace of spades
 }
 
-TEST(Loader, CardValueOfNoCardIsOneValueOutsideTheRanks)
+TEST(CardLoader, CardValueOfNoCardIsOneValueOutsideTheRanks)
 {
     QString error;
     auto library = LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
@@ -68,9 +91,9 @@ struct FailureCase {
     QString mustMention;
 };
 
-class LoaderFailure : public testing::TestWithParam<FailureCase> {};
+class CardLoaderFailure : public testing::TestWithParam<FailureCase> {};
 
-TEST_P(LoaderFailure, RefusesWithAMessageNamingTheFile)
+TEST_P(CardLoaderFailure, RefusesWithAMessageNamingTheFile)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
@@ -83,13 +106,13 @@ TEST_P(LoaderFailure, RefusesWithAMessageNamingTheFile)
     EXPECT_TRUE(error.contains(GetParam().mustMention)) << error.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoaderFailure,
+INSTANTIATE_TEST_SUITE_P(Cases, CardLoaderFailure,
     testing::Values(
         FailureCase{"Missing", QString(), QStringLiteral("was not found")},
         FailureCase{"LacksAFunction", TestLibs("partial"), QStringLiteral("has no function GetCardMisc")}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
-TEST(Loader, NotALibraryIsRefusedWithTheLoadersReason)
+TEST(CardLoader, NotALibraryIsRefusedWithTheLoadersReason)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -105,7 +128,7 @@ TEST(Loader, NotALibraryIsRefusedWithTheLoadersReason)
 }
 
 // The start-up refuses these; the loader only has to hand the number over.
-TEST(Loader, ReportsWhateverVersionTheLibraryGives)
+TEST(CardLoader, ReportsWhateverVersionTheLibraryGives)
 {
     for (const auto& [folder, version] : {std::pair{"v100", 100}, std::pair{"v102", 102}}) {
         QString error;
@@ -117,7 +140,7 @@ TEST(Loader, ReportsWhateverVersionTheLibraryGives)
 
 // Qt would try a "haswell" subfolder first on machines with AVX2; a library there
 // must never stand in for the one beside the program.
-TEST(Loader, BindsOnlyTheFileItNames)
+TEST(CardLoader, BindsOnlyTheFileItNames)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -137,7 +160,7 @@ TEST(Loader, BindsOnlyTheFileItNames)
 
 // A library in the working directory, or a relative folder that would resolve
 // against it, must never be picked up.
-TEST(Loader, NeverLooksInTheWorkingDirectory)
+TEST(CardLoader, NeverLooksInTheWorkingDirectory)
 {
     QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());

@@ -20,7 +20,7 @@ void DrawEverything(cardlib::LoadedCardLibrary& library)
 
 // Without a GUI application the drawing calls have no clipboard to leave anything
 // on: they must return quietly, leave nothing behind, and work once one exists.
-TEST(NoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
+TEST(CardLibraryNoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
 {
     QString error;
     auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);

@@ -36,7 +36,7 @@ QImage Plain(const QImage& image)
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-TEST(Render, EveryPictureIsOneCardAtTheRequestedRatio)
+TEST(CardRender, EveryPictureIsOneCardAtTheRequestedRatio)
 {
     for (const qreal dpr : {1.0, 1.5, 2.0, 3.0}) {
         for (const Picture& picture : AllPictures()) {
@@ -51,7 +51,7 @@ TEST(Render, EveryPictureIsOneCardAtTheRequestedRatio)
     }
 }
 
-TEST(Render, BacksAndTablePicturesAreAllDifferent)
+TEST(CardRender, BacksAndTablePicturesAreAllDifferent)
 {
     std::vector<QImage> seen;
     for (const qreal dpr : {1.0, 2.0}) {
@@ -66,7 +66,7 @@ TEST(Render, BacksAndTablePicturesAreAllDifferent)
     }
 }
 
-TEST(Render, BadArgumentsDrawThePlaceholder)
+TEST(CardRender, BadArgumentsDrawThePlaceholder)
 {
     const QImage back = Plain(vbcards::RenderBack(0, 1.0));
     const QImage misc = Plain(vbcards::RenderMisc(0, 1.0));
@@ -108,7 +108,7 @@ struct BackLook {
 };
 
 // Each back wears the colours its menu name promises.
-TEST(Render, BacksMatchTheirNames)
+TEST(CardRender, BacksMatchTheirNames)
 {
     const std::vector<BackLook> looks = {
         {"Crown Royal: royal blue field", 1, RoyalBlue, 0.40},
@@ -127,7 +127,7 @@ TEST(Render, BacksMatchTheirNames)
     }
 }
 
-TEST(Render, BacksLieOnAWhiteRoundedCard)
+TEST(CardRender, BacksLieOnAWhiteRoundedCard)
 {
     for (int design = 1; design <= 7; ++design) {
         const QImage image = Plain(vbcards::RenderBack(design, 1.0));
@@ -150,7 +150,7 @@ int DistinctColours(const QImage& image)
 
 // Computed per device pixel: at twice the ratio most pixels differ from an enlarged
 // copy of the 1x picture, because each one samples the set at its own point.
-TEST(Render, FractalIsComputedAtDevicePixels)
+TEST(CardRender, FractalIsComputedAtDevicePixels)
 {
     const QImage one = vbcards::RenderBack(4, 1.0);
     const QImage two = vbcards::RenderBack(4, 2.0);
@@ -165,7 +165,7 @@ TEST(Render, FractalIsComputedAtDevicePixels)
     EXPECT_GT(different, plainTwo.width() * plainTwo.height() / 4);
 }
 
-TEST(Render, TablePicturesAreOutlinesOnTheGreenTable)
+TEST(CardRender, TablePicturesAreOutlinesOnTheGreenTable)
 {
     const QRgb table = qRgb(0, 128, 0);
     for (const int which : {1, 2}) {
@@ -193,7 +193,7 @@ QImage CountingPainter(PictureKind kind, int id, qreal dpr)
     return image;
 }
 
-TEST(PictureCache, PaintsEachPictureOncePerRatio)
+TEST(CardPictureCache, PaintsEachPictureOncePerRatio)
 {
     paints = 0;
     vbcards::PictureCache cache(&CountingPainter);
@@ -217,7 +217,7 @@ TEST(PictureCache, PaintsEachPictureOncePerRatio)
     EXPECT_EQ(paints, 7);
 }
 
-TEST(PictureCache, AllBadArgumentsShareThePlaceholder)
+TEST(CardPictureCache, AllBadArgumentsShareThePlaceholder)
 {
     paints = 0;
     vbcards::PictureCache cache(&CountingPainter);
@@ -230,7 +230,7 @@ TEST(PictureCache, AllBadArgumentsShareThePlaceholder)
     EXPECT_EQ(paints, 3);
 }
 
-TEST(PictureCache, ValidIdsByKind)
+TEST(CardPictureCache, ValidIdsByKind)
 {
     struct Row {
         PictureKind kind;
