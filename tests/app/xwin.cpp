@@ -1,0 +1,220 @@
+// A small X11 helper for the tests that drive the real program from outside:
+//
+//   xwin wait PID TITLE TIMEOUT_MS   print the id of a viewable top-level window of
+//                                    process PID titled TITLE, once there is one
+//   xwin list PID                    one line per viewable top-level window of PID:
+//                                    "<id> <normal|dialog|other> <w>x<h>+<x>+<y> <title>"
+//   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
+//                                    window manager's close button does, and wait
+//                                    until it is no longer viewable
+//
+// There is no window manager on the test's Xvfb, so top-level windows are the
+// root's children and their owner is read from _NET_WM_PID.
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+template <typename T>
+Reply<T> Own(T* reply)
+{
+    return Reply<T>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name)
+{
+    auto reply = Own(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+struct Atoms {
+    explicit Atoms(xcb_connection_t* c)
+        : pid(Atom(c, "_NET_WM_PID"))
+        , netName(Atom(c, "_NET_WM_NAME"))
+        , utf8(Atom(c, "UTF8_STRING"))
+        , type(Atom(c, "_NET_WM_WINDOW_TYPE"))
+        , typeNormal(Atom(c, "_NET_WM_WINDOW_TYPE_NORMAL"))
+        , typeDialog(Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG"))
+        , protocols(Atom(c, "WM_PROTOCOLS"))
+        , deleteWindow(Atom(c, "WM_DELETE_WINDOW"))
+    {
+    }
+    xcb_atom_t pid, netName, utf8, type, typeNormal, typeDialog, protocols, deleteWindow;
+};
+
+struct Window {
+    xcb_window_t id;
+    std::string kind;
+    int width;
+    int height;
+    int x;
+    int y;
+    std::string title;
+};
+
+Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t w, xcb_atom_t prop,
+                                         xcb_atom_t type)
+{
+    return Own(xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr));
+}
+
+std::string Title(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    for (auto [prop, type] : {std::pair{a.netName, a.utf8}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME),
+                                                                        xcb_atom_t(XCB_ATOM_ANY)}}) {
+        auto reply = Property(c, w, prop, type);
+        if (reply && xcb_get_property_value_length(reply.get()) > 0)
+            return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                               xcb_get_property_value_length(reply.get()));
+    }
+    return {};
+}
+
+std::optional<long> Pid(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    auto reply = Property(c, w, a.pid, XCB_ATOM_CARDINAL);
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return std::nullopt;
+    return *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
+std::string Kind(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    auto reply = Property(c, w, a.type, XCB_ATOM_ATOM);
+    if (!reply || xcb_get_property_value_length(reply.get()) < 4)
+        return "other";
+    // The first type is the one the client prefers.
+    const xcb_atom_t first = *static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    return first == a.typeNormal ? "normal" : first == a.typeDialog ? "dialog" : "other";
+}
+
+std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t root, long pid)
+{
+    std::vector<Window> found;
+    auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+    if (!tree)
+        return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+        const xcb_window_t w = children[i];
+        auto attrs = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+        if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)
+            continue;
+        if (Pid(c, a, w) != pid)
+            continue;
+        auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
+        found.push_back({w, Kind(c, a, w), geometry ? geometry->width : 0,
+                         geometry ? geometry->height : 0, geometry ? geometry->x : 0,
+                         geometry ? geometry->y : 0, Title(c, a, w)});
+    }
+    return found;
+}
+
+bool Viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    auto attrs = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
+    return attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = a.protocols;
+    event.data.data32[0] = a.deleteWindow;
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+}
+
+int Usage()
+{
+    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3)
+        return Usage();
+    const std::string command = argv[1];
+
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        std::fputs("xwin: cannot open the display\n", stderr);
+        return 1;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber; ++i)
+        xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const Atoms atoms(c);
+
+    int status = 0;
+    if (command == "wait" && argc == 5) {
+        const long pid = std::strtol(argv[2], nullptr, 10);
+        const std::string title = argv[3];
+        const auto deadline = std::chrono::steady_clock::now()
+            + std::chrono::milliseconds(std::strtol(argv[4], nullptr, 10));
+        status = 1;
+        while (status != 0 && std::chrono::steady_clock::now() < deadline) {
+            for (const Window& w : Windows(c, atoms, root, pid))
+                if (w.title == title) {
+                    std::printf("%u\n", w.id);
+                    status = 0;
+                    break;
+                }
+            if (status != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (status != 0)
+            std::fprintf(stderr, "xwin: no window \"%s\" of process %ld\n", title.c_str(), pid);
+    } else if (command == "list" && argc == 3) {
+        for (const Window& w : Windows(c, atoms, root, std::strtol(argv[2], nullptr, 10)))
+            std::printf("%u %s %dx%d+%d+%d %s\n", w.id, w.kind.c_str(), w.width, w.height, w.x, w.y,
+                        w.title.c_str());
+    } else if (command == "close" && argc == 4) {
+        const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+        const auto deadline = std::chrono::steady_clock::now()
+            + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
+        status = 1;
+        while (status != 0 && std::chrono::steady_clock::now() < deadline) {
+            // Qt now and then drops a close request that comes within moments of
+            // the window being mapped; a player would click again, and so do we.
+            SendClose(c, atoms, window);
+            const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+            while (status != 0 && std::chrono::steady_clock::now() < std::min(retry, deadline)) {
+                if (!Viewable(c, window))
+                    status = 0;
+                else
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        if (status != 0)
+            std::fprintf(stderr, "xwin: window %u did not close\n", window);
+    } else {
+        status = Usage();
+    }
+    xcb_disconnect(c);
+    return status;
+}
