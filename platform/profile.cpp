@@ -17,10 +17,10 @@ namespace platform {
 namespace {
 
 // The blanks the old reader trimmed: space and the control blanks. CR and LF
-// never get this far because they end lines.
+// are not among them because they end lines before any trimming.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
 }
 
 QByteArrayView Trimmed(QByteArrayView v)
@@ -66,14 +66,13 @@ struct Line {
 // "  [Section]" and "  ; note" are a header and a comment.
 class LineScanner {
 public:
-    explicit LineScanner(QByteArrayView data) : data_(data)
+    explicit LineScanner(QByteArrayView data)
+        : data_(data), bodyStart_(data.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0), pos_(bodyStart_)
     {
-        if (data_.startsWith(QByteArrayView("\xEF\xBB\xBF")))
-            pos_ = 3;
     }
 
     // The offset where the first line starts, after any byte-order mark.
-    qsizetype bodyStart() const { return data_.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0; }
+    qsizetype bodyStart() const { return bodyStart_; }
 
     std::optional<Line> next()
     {
@@ -132,7 +131,8 @@ private:
     }
 
     QByteArrayView data_;
-    qsizetype pos_ = 0;
+    qsizetype bodyStart_;
+    qsizetype pos_;
 };
 
 // A value as the reader hands it out: up to a NUL, trimmed, one pair of
@@ -373,6 +373,8 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
         }
     }
 
+    // New lines end in CRLF as the old platform wrote them, whatever the file's
+    // own endings; the reader takes any mix.
     const QByteArray crlf("\r\n");
     const QByteArray cooked = StorableValue(value);
     QByteArray out;
