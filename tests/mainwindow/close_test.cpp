@@ -7,18 +7,23 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 
+#include <array>
+
 namespace tabletest {
 namespace {
 
 const testsupport::ScriptedMessageBoxes::Call CloseQuestion{
     QStringLiteral("Are you sure you want to abandon this game?"), 36, QStringLiteral("Exit Game?")};
 
+// A deal from it always leaves a pair, so the game it starts is in progress.
+const std::array<int16_t, 53> Descending = DescendingDeck();
+
 class WindowCloseTest : public TableTest {
 protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        Start();
+        Start(&Descending);
         window_->move(120, 80);
     }
 

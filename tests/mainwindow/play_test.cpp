@@ -100,6 +100,8 @@ TEST_F(WindowPlayTest, AWholeGameByClicksEndsWonWithTheFullScore)
             ExpectLabelsMatchGame();
         } else {
             EXPECT_EQ(game().NextCard, 53);
+            ClickDeck(); // no deal left to start
+            EXPECT_EQ(text("panMessage"), "Click card deck or 'Deal' to deal more cards");
         }
     }
 

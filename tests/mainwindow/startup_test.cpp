@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tabletest {
@@ -269,8 +270,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WindowStartUpTest, ARefusedSecondCopyLeavesTheFirstOneAlone)
 {
-    Start();
-    game().Deal();
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    ClickDeal();
     const auto placesBefore = game().Place;
 
     testsupport::ScriptedMessageBoxes secondBoxes;
