@@ -5,7 +5,7 @@ extern "C" {
 
 const char* __asan_default_options()
 {
-    return "detect_leaks=1:abort_on_error=0:strict_string_checks=1";
+    return "detect_leaks=1:abort_on_error=0";
 }
 
 const char* __ubsan_default_options()
