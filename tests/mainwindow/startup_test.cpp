@@ -51,6 +51,9 @@ TEST_F(WindowStartUpTest, OpensAnUndealtTableWithDesignOneAndTheDealButtonFocuse
     for (int i = 0; i < 10; ++i)
         EXPECT_TRUE(SameImage(Shown(place(i)), empty)) << i;
     EXPECT_TRUE(SameImage(Shown(deck()), Back(1)));
+    // A card fills its place exactly, drawn with every device pixel of the screen.
+    EXPECT_EQ(deck()->pixmap().devicePixelRatio(), deck()->devicePixelRatioF());
+    EXPECT_EQ(deck()->pixmap().deviceIndependentSize(), QSizeF(deck()->size()));
 
     auto* clock = child<QTimer>(QStringLiteral("tmrClock"));
     EXPECT_TRUE(clock->isActive());
