@@ -167,5 +167,24 @@ TEST_F(WindowPlayTest, ADealWithNoPairEndsInALoss)
     EXPECT_EQ(boxes_.calls().size(), 1u);
 }
 
+TEST_F(WindowPlayTest, APictureTheClipboardNoLongerHoldsLeavesTheOldOneInPlace)
+{
+    Start(&Descending);
+    ClickDeal();
+    const QImage face = Shown(place(3));
+    const QImage back = Shown(deck());
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("the player copied some text"));
+    EXPECT_FALSE(window_->ShowPlacePicture(3));
+    EXPECT_FALSE(window_->ShowDeckPicture());
+    EXPECT_TRUE(SameImage(Shown(place(3)), face));
+    EXPECT_TRUE(SameImage(Shown(deck()), back));
+
+    Face(Descending[1]);
+    EXPECT_FALSE(window_->ShowPlacePicture(10)) << "there is no place 10";
+    EXPECT_TRUE(window_->ShowPlacePicture(3));
+    EXPECT_TRUE(SameImage(Shown(place(3)), Face(Descending[1])));
+}
+
 } // namespace
 } // namespace tabletest
