@@ -1,0 +1,200 @@
+// A Deal through the table window, as the player makes it: a click on cmdDeal,
+// the rules' nine card-library calls with the clipboard hand-over, and the
+// repaint of the nine places up to the X server. Run it on a real X11 display
+// (scripts/bench.sh uses a private Xvfb).
+
+#include "mainwindow/cardpicture.h"
+#include "mainwindow/frmcorvelle.h"
+#include "mainwindow/startup.h"
+#include "platform/msgbox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QObject>
+#include <QPushButton>
+#include <QSet>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTest>
+#include <qguiapplication_platform.h>
+
+#include <benchmark/benchmark.h>
+#include <xcb/xcb.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Yes to "abandon this game?" between iterations; any other box is counted so a
+// run that met one can be refused.
+class AnsweringBoxes : public platform::MessageBoxes {
+public:
+    int unexpected = 0;
+
+protected:
+    int show(const QString& text, int style, const QString&) override
+    {
+        if ((style & platform::MB_YESNO) != 0 && text.contains(QStringLiteral("abandon")))
+            return platform::IDYES;
+        ++unexpected;
+        return (style & platform::MB_YESNO) != 0 ? platform::IDNO : platform::IDOK;
+    }
+};
+
+// Notes which watched widgets have painted since the last reset.
+class PaintWatch : public QObject {
+public:
+    void watch(QWidget* widget) { widget->installEventFilter(this); ++watched_; }
+    void reset() { painted_.clear(); }
+    bool allPainted() const { return painted_.size() == watched_; }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted_.insert(object);
+        return false;
+    }
+
+private:
+    QSet<QObject*> painted_;
+    qsizetype watched_ = 0;
+};
+
+// A round trip to the X server: everything sent before it, the window's new
+// pixels included, has then been handled.
+void SyncWithServer()
+{
+    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+        std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
+}
+
+// Kings first, then Queens and so on: the first nine cards always hold pairs, so
+// every timed Deal is the same nine cards with no extra tenth.
+std::array<int16_t, 53> FixedDeck()
+{
+    std::array<int16_t, 53> deck{};
+    int i = 1;
+    for (int rank = 13; rank >= 1; --rank)
+        for (int suit = 0; suit < 4; ++suit)
+            deck[i++] = static_cast<int16_t>(suit * 13 + rank);
+    return deck;
+}
+
+struct Table {
+    QTemporaryDir dir;
+    AnsweringBoxes boxes;
+    std::unique_ptr<mainwindow::Program> program;
+    std::unique_ptr<mainwindow::frmCorvelle> window;
+    QPushButton* cmdDeal = nullptr;
+    QAction* mnuNewGame = nullptr;
+    PaintWatch places;
+
+    // Empty on success, else why the table could not be set up.
+    QString Open()
+    {
+        if (!dir.isValid())
+            return QStringLiteral("no temporary directory");
+        if (!QFile::link(QStringLiteral(CORVELLE_BIN_DIR "/libvbcards.so"), dir.filePath(QStringLiteral("libvbcards.so"))))
+            return QStringLiteral("cannot link libvbcards.so");
+        program = std::make_unique<mainwindow::Program>(dir.path(), QStringLiteral("corvelle"),
+                                                         dir.filePath(QStringLiteral("corvelle")), boxes);
+        window = mainwindow::StartUp(*program);
+        if (!window)
+            return QStringLiteral("start-up refused");
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return QStringLiteral("the window was never exposed");
+        cmdDeal = window->findChild<QPushButton*>(QStringLiteral("cmdDeal"));
+        mnuNewGame = window->findChild<QAction*>(QStringLiteral("mnuNewGame"));
+        if (cmdDeal == nullptr || mnuNewGame == nullptr)
+            return QStringLiteral("no cmdDeal or mnuNewGame");
+        for (int i = 0; i < 9; ++i) {
+            auto* place = window->findChild<mainwindow::CardPicture*>(QStringLiteral("picCard(%1)").arg(i));
+            if (place == nullptr)
+                return QStringLiteral("no picCard(%1)").arg(i);
+            places.watch(place);
+        }
+        return {};
+    }
+
+    // A new game with the fixed deck, painted and on the server.
+    void NewGame()
+    {
+        mnuNewGame->trigger();
+        window->game().Deck = FixedDeck();
+        QCoreApplication::processEvents();
+        SyncWithServer();
+        places.reset();
+    }
+};
+
+void BM_DealPainted(benchmark::State& state, Table* table)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        table->NewGame();
+        state.ResumeTiming();
+
+        QTest::mouseClick(table->cmdDeal, Qt::LeftButton);
+        QElapsedTimer waited;
+        waited.start();
+        while (!table->places.allPainted() && waited.elapsed() < 2000)
+            QCoreApplication::processEvents();
+        SyncWithServer();
+
+        if (!table->places.allPainted()) {
+            state.SkipWithError("the nine places did not repaint");
+            break;
+        }
+    }
+    if (table->boxes.unexpected != 0)
+        state.SkipWithError("a message box came up during the deals");
+}
+
+// The handler alone, without the repaint: the rules, the library and the
+// clipboard hand-over.
+void BM_DealHandler(benchmark::State& state, Table* table)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        table->NewGame();
+        state.ResumeTiming();
+        QTest::mouseClick(table->cmdDeal, Qt::LeftButton);
+    }
+    if (table->window->game().NextCard != 10)
+        state.SkipWithError("the click did not deal nine cards");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    // One window for the whole run, as the game has.
+    Table table;
+    const QString error = table.Open();
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "bench_deal: %s\n", qPrintable(error));
+        return 1;
+    }
+    benchmark::RegisterBenchmark("BM_DealPainted", BM_DealPainted, &table)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("BM_DealHandler", BM_DealHandler, &table)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
