@@ -4,11 +4,9 @@
 
 #include <QByteArray>
 #include <QDir>
-#include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
 #include <QString>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -49,9 +47,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s <icon theme directory>\n", argv[0]);
         return 2;
     }
-    // Only QPainter on a QImage is needed; no display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Painting into a QImage needs no application object and no display.
     const QString target = QString::fromLocal8Bit(argv[1]);
     if (!WriteIcons(QDir(target))) {
         std::fprintf(stderr, "cannot write the icons into %s\n", argv[1]);

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 #include <qguiapplication_platform.h>
 
 #include <benchmark/benchmark.h>

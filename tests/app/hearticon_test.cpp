@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QList>
+#include <QPoint>
 #include <QPainter>
 #include <QSize>
 #include <QString>
