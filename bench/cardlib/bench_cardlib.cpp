@@ -104,12 +104,13 @@ void BM_ClipboardTextRoundTrip(benchmark::State& state)
 
 void BM_XcbRoundTrip(benchmark::State& state)
 {
+    // The offscreen plugin answers to the X11 interface too, without a connection.
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr) {
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || connection == nullptr) {
         state.SkipWithError("not on X11");
         return;
     }
-    xcb_connection_t* connection = x11->connection();
     for (auto _ : state) {
         xcb_get_input_focus_reply_t* reply =
             xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
