@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake --preset release -DBUILD_TESTING=OFF >/dev/null
+cmake --preset release -DBUILD_TESTING=OFF -DCORVELLE_BENCH=OFF >/dev/null
 cmake --build --preset release --parallel "$(nproc)"
 exec build/release/bin/corvelle
