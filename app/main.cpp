@@ -11,6 +11,9 @@
 
 int main(int argc, char** argv)
 {
+    // The menu bar belongs inside the window, whose client area is laid out beneath
+    // it; asking the session bus for a desktop-wide menu also costs start-up time.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
     QApplication::setWindowIcon(winutil::HeartIcon());
 

@@ -1,6 +1,7 @@
 #include "winutil/hearticon.h"
 
 #include <QColor>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace winutil {
 
@@ -110,12 +112,51 @@ QImage HeartImage(int size, qreal dpr)
     return image;
 }
 
+namespace {
+
+constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
+
+// Paints each size the first time something asks for it: the window needs one or
+// two sizes, and painting all six up front costs start-up milliseconds.
+class HeartIconEngine final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        auto found = painted_.find(side);
+        if (found == painted_.end())
+            found = painted_.emplace(side, QPixmap::fromImage(HeartImage(side))).first;
+        return found->second;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap picture = pixmap(rect.size() * dpr, mode, state);
+        picture.setDevicePixelRatio(dpr);
+        painter->drawPixmap(rect.topLeft(), picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : IconSizes)
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QIconEngine* clone() const override { return new HeartIconEngine(*this); }
+    QString key() const override { return QStringLiteral("corvelle-heart"); }
+
+private:
+    std::map<int, QPixmap> painted_;
+};
+
+} // namespace
+
 QIcon HeartIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(HeartImage(size)));
-    return icon;
+    return QIcon(new HeartIconEngine);
 }
 
 QByteArray HeartSvg()
