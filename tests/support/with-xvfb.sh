@@ -17,4 +17,7 @@ if [ ! -s "$tmp/display" ]; then
 fi
 export DISPLAY=":$(head -n1 "$tmp/display")"
 export QT_QPA_PLATFORM=xcb
+# No session bus unless a test starts its own: otherwise every Qt program here would
+# autolaunch one that outlives it.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-disabled:}
 "$@"
