@@ -33,24 +33,26 @@ HighScoreList::HighScoreList(const QString& programDir)
 
 void HighScoreList::LoadHighScores()
 {
+    const platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {
         const QString n = QString::number(i + 1);
-        HighNames[i] = platform::GetPrivateProfileString(Section(), QStringLiteral("Name") + n, NoEntry(),
-                                                         NameBufferSize, path_);
-        HighScores[i] = platform::GetPrivateProfileInt(Section(), QStringLiteral("Score") + n, 0, path_);
+        HighNames[i] = file.GetString(Section(), QStringLiteral("Name") + n, NoEntry(), NameBufferSize);
+        HighScores[i] = file.GetInt16(Section(), QStringLiteral("Score") + n, 0);
     }
 }
 
 void HighScoreList::SaveHighScores() const
 {
-    // Key by key in the order Name1, Score1, Name2, ...; a failed write leaves the
-    // list in memory as it is and the next run reads the older file.
+    // Key by key in the order Name1, Score1, Name2, ..., then one atomic write, so
+    // the file holds either the old list or the whole new one. A failed write
+    // leaves the list in memory as it is and the next run reads the older file.
+    platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {
         const QString n = QString::number(i + 1);
-        platform::WritePrivateProfileString(Section(), QStringLiteral("Name") + n, HighNames[i], path_);
-        platform::WritePrivateProfileString(Section(), QStringLiteral("Score") + n,
-                                            QString::number(HighScores[i]), path_);
+        file.SetString(Section(), QStringLiteral("Name") + n, HighNames[i]);
+        file.SetString(Section(), QStringLiteral("Score") + n, QString::number(HighScores[i]));
     }
+    file.Commit();
 }
 
 } // namespace highscores

@@ -8,10 +8,14 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -61,31 +65,30 @@ struct Line {
     QByteArrayView rawValue;  // everything after the key's '='
 };
 
-// Walks the data line by line. CRLF, LF and CR each end a line. Indentation is
-// skipped before a line is classified, since people indent hand-edited files;
-// "  [Section]" and "  ; note" are a header and a comment.
+qsizetype BodyStart(QByteArrayView data)
+{
+    return data.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0; // a byte-order mark is no line
+}
+
+// Walks the lines that start in [from, to) of the data. CRLF, LF and CR each end
+// a line. Indentation is skipped before a line is classified, since people indent
+// hand-edited files; "  [Section]" and "  ; note" are a header and a comment.
+// Line ends are found with memchr: a settings file replaced by megabytes of junk
+// must not slow the start-up down.
 class LineScanner {
 public:
-    explicit LineScanner(QByteArrayView data)
-        : data_(data), bodyStart_(data.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0), pos_(bodyStart_)
-    {
-    }
-
-    // The offset where the first line starts, after any byte-order mark.
-    qsizetype bodyStart() const { return bodyStart_; }
+    LineScanner(QByteArrayView data, qsizetype from, qsizetype to) : data_(data), pos_(from), to_(to) {}
 
     std::optional<Line> next()
     {
-        if (pos_ >= data_.size())
+        if (pos_ >= to_)
             return std::nullopt;
         Line line;
         line.start = pos_;
-        qsizetype i = pos_;
-        while (i < data_.size() && data_[i] != '\r' && data_[i] != '\n')
-            ++i;
+        qsizetype i = LineEnd(pos_);
         line.contentEnd = i;
-        if (i < data_.size()) {
-            if (data_[i] == '\r' && i + 1 < data_.size() && data_[i + 1] == '\n')
+        if (i < to_) {
+            if (data_[i] == '\r' && i + 1 < to_ && data_[i + 1] == '\n')
                 i += 2;
             else
                 i += 1;
@@ -130,9 +133,27 @@ private:
         line.rawValue = text.sliced(eq + 1);
     }
 
+    qsizetype Find(char c, qsizetype from) const
+    {
+        const void* hit = std::memchr(data_.data() + from, c, size_t(to_ - from));
+        return hit ? static_cast<const char*>(hit) - data_.data() : to_;
+    }
+
+    // The first CR or LF at or after from, or to_.
+    qsizetype LineEnd(qsizetype from)
+    {
+        if (nextCr_ < from)
+            nextCr_ = Find('\r', from);
+        if (nextLf_ < from)
+            nextLf_ = Find('\n', from);
+        return std::min(nextCr_, nextLf_);
+    }
+
     QByteArrayView data_;
-    qsizetype bodyStart_;
     qsizetype pos_;
+    qsizetype to_;
+    qsizetype nextCr_ = -1;
+    qsizetype nextLf_ = -1;
 };
 
 // A value as the reader hands it out: up to a NUL, trimmed, one pair of
@@ -169,27 +190,6 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, bool* exists = null
 QByteArray NameBytes(const QString& name)
 {
     return name.trimmed().toUtf8();
-}
-
-std::optional<QByteArray> FindValue(const QString& section, const QString& key, const QString& file)
-{
-    const std::optional<QByteArray> data = ReadWholeFile(file);
-    if (!data)
-        return std::nullopt;
-    const QByteArray wantSection = NameBytes(section);
-    const QByteArray wantKey = NameBytes(key);
-    LineScanner scanner(*data);
-    bool inSection = false;
-    while (const std::optional<Line> line = scanner.next()) {
-        if (line->kind == LineKind::Section) {
-            if (inSection)
-                return std::nullopt; // only the first copy of a section counts
-            inSection = SameName(line->name, wantSection);
-        } else if (inSection && line->kind == LineKind::Key && SameName(line->name, wantKey)) {
-            return CookedValue(line->rawValue).toByteArray();
-        }
-    }
-    return std::nullopt;
 }
 
 // Decodes at most maxChars code points of UTF-8. Bytes that do not form a valid
@@ -259,9 +259,8 @@ int64_t ParseLeadingInt(QByteArrayView v)
 }
 
 template <typename Int>
-Int ReadInt(const QString& section, const QString& key, Int def, const QString& file)
+Int IntValue(const std::optional<QByteArray>& value, Int def)
 {
-    const std::optional<QByteArray> value = FindValue(section, key, file);
     if (!value || value->isEmpty())
         return def;
     const int64_t v = ParseLeadingInt(*value);
@@ -299,112 +298,204 @@ QByteArray StorableValue(const QString& value)
     return bytes.sliced(b);
 }
 
+const QByteArray CrLf("\r\n");
+
 } // namespace
+
+ProfileFile::ProfileFile(const QString& path) : path_(path)
+{
+    std::optional<QByteArray> data = ReadWholeFile(path, &exists_);
+    readable_ = data.has_value() || !exists_;
+    if (!data)
+        return;
+    data_ = std::move(*data);
+    LineScanner scanner(data_, BodyStart(data_), data_.size());
+    while (const std::optional<Line> line = scanner.next()) {
+        if (line->kind != LineKind::Section)
+            continue;
+        if (!sections_.empty())
+            sections_.back().end = line->start;
+        sections_.push_back({line->name.data() - data_.constData(), line->name.size(), line->contentEnd, line->end,
+                             data_.size()});
+    }
+}
+
+qsizetype ProfileFile::FindSection(const QByteArray& name) const
+{
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (SameName(QByteArrayView(data_).sliced(s.nameStart, s.nameSize), name))
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+std::optional<QByteArray> ProfileFile::FindValue(const QString& section, const QString& key) const
+{
+    const qsizetype found = FindSection(NameBytes(section));
+    if (found < 0)
+        return std::nullopt;
+    const Section& s = sections_[std::size_t(found)];
+    const QByteArray wantKey = NameBytes(key);
+    LineScanner scanner(data_, s.bodyStart, s.end);
+    while (const std::optional<Line> line = scanner.next()) {
+        if (line->kind == LineKind::Key && SameName(line->name, wantKey))
+            return CookedValue(line->rawValue).toByteArray();
+    }
+    return std::nullopt;
+}
+
+QString ProfileFile::GetString(const QString& section, const QString& key, const QString& def, int size) const
+{
+    if (size <= 0)
+        return QString();
+    const std::optional<QByteArray> value = FindValue(section, key);
+    if (!value)
+        return DecodeUtf8Prefix(def.toUtf8(), size - 1); // the default goes through the same buffer
+    return DecodeUtf8Prefix(*value, size - 1);
+}
+
+int32_t ProfileFile::GetInt32(const QString& section, const QString& key, int32_t def) const
+{
+    return IntValue<int32_t>(FindValue(section, key), def);
+}
+
+int16_t ProfileFile::GetInt16(const QString& section, const QString& key, int16_t def) const
+{
+    return IntValue<int16_t>(FindValue(section, key), def);
+}
+
+// Edits never add or remove a header line, so the index is shifted rather than
+// rebuilt: twenty keys written into a huge file cost no twenty scans of it.
+void ProfileFile::Splice(qsizetype section, qsizetype at, qsizetype removed, const QByteArray& inserted)
+{
+    data_.replace(at, removed, inserted);
+    const qsizetype delta = inserted.size() - removed;
+    sections_[std::size_t(section)].end += delta;
+    for (std::size_t i = std::size_t(section) + 1; i < sections_.size(); ++i) {
+        Section& s = sections_[i];
+        s.nameStart += delta;
+        s.headerContentEnd += delta;
+        s.bodyStart += delta;
+        s.end += delta;
+    }
+}
+
+// A header on the last line without an ending gets one from the first line
+// written after it; its body then starts behind that CRLF.
+void ProfileFile::EndHeaderLine(Section& section)
+{
+    if (section.bodyStart == section.headerContentEnd && section.bodyStart < data_.size())
+        section.bodyStart += CrLf.size();
+}
+
+bool ProfileFile::SetString(const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray sectionName = NameBytes(section);
+    const QByteArray keyName = NameBytes(key);
+    if (!StorableName(sectionName, false) || !StorableName(keyName, true))
+        return false;
+    if (!readable_)
+        return false; // never replace what we could not read
+
+    // New lines end in CRLF as the old platform wrote them, whatever the file's
+    // own endings; the reader takes any mix.
+    const QByteArray cooked = StorableValue(value);
+    const qsizetype found = FindSection(sectionName);
+    if (found >= 0) {
+        const Section& s = sections_[std::size_t(found)];
+        qsizetype insertAfter = s.headerContentEnd; // end of the section's last non-blank line's content
+        qsizetype insertAt = s.bodyStart;           // first byte after that line's ending
+        LineScanner scanner(data_, s.bodyStart, s.end);
+        while (const std::optional<Line> line = scanner.next()) {
+            if (line->kind == LineKind::Key && SameName(line->name, keyName)) {
+                // Replaced where it stands, in the spelling the file has.
+                const QByteArray replacement = line->name.toByteArray() + '=' + cooked;
+                Splice(found, line->start, line->contentEnd - line->start, replacement);
+                changed_ = true;
+                return true;
+            }
+            // Trailing blank lines stay where they are, so a blank line that
+            // separates this section from the next one keeps separating them.
+            if (line->kind != LineKind::Blank) {
+                insertAfter = line->contentEnd;
+                insertAt = line->end;
+            }
+        }
+        QByteArray added;
+        if (insertAt == insertAfter)
+            added += CrLf; // the section's last line had no ending
+        added += keyName + '=' + cooked + CrLf;
+        Splice(found, insertAt, 0, added);
+        EndHeaderLine(sections_[std::size_t(found)]);
+        changed_ = true;
+        return true;
+    }
+
+    QByteArray added;
+    if (data_.size() > BodyStart(data_) && data_.back() != '\n' && data_.back() != '\r')
+        added += CrLf;
+    const qsizetype headerStart = data_.size() + added.size();
+    added += '[' + sectionName + ']' + CrLf + keyName + '=' + cooked + CrLf;
+    data_.append(added);
+    if (!sections_.empty()) {
+        sections_.back().end = headerStart;
+        EndHeaderLine(sections_.back());
+    }
+    const qsizetype headerContentEnd = headerStart + 1 + sectionName.size() + 1;
+    sections_.push_back({headerStart + 1, sectionName.size(), headerContentEnd, headerContentEnd + CrLf.size(),
+                         data_.size()});
+    changed_ = true;
+    return true;
+}
+
+bool ProfileFile::Commit()
+{
+    if (!changed_)
+        return true;
+    // Renaming over a file would succeed even where the file itself is read-only;
+    // a read-only settings file is the player's way of freezing it.
+    if (exists_ && !QFileInfo(path_).isWritable())
+        return false;
+    QSaveFile save(path_);
+    if (!save.open(QIODevice::WriteOnly))
+        return false;
+    if (save.write(data_) != data_.size()) {
+        save.cancelWriting();
+        return false;
+    }
+    if (!save.commit())
+        return false;
+    exists_ = true;
+    changed_ = false;
+    return true;
+}
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
                                 int size, const QString& file)
 {
     if (size <= 0)
         return QString();
-    const std::optional<QByteArray> value = FindValue(section, key, file);
-    if (!value)
-        return DecodeUtf8Prefix(def.toUtf8(), size - 1); // the default goes through the same buffer
-    return DecodeUtf8Prefix(*value, size - 1);
+    return ProfileFile(file).GetString(section, key, def, size);
 }
 
 int32_t GetPrivateProfileInt32(const QString& section, const QString& key, int32_t def,
                                const QString& file)
 {
-    return ReadInt<int32_t>(section, key, def, file);
+    return ProfileFile(file).GetInt32(section, key, def);
 }
 
 int16_t GetPrivateProfileInt(const QString& section, const QString& key, int16_t def,
                              const QString& file)
 {
-    return ReadInt<int16_t>(section, key, def, file);
+    return ProfileFile(file).GetInt16(section, key, def);
 }
 
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file)
 {
-    const QByteArray sectionName = NameBytes(section);
-    const QByteArray keyName = NameBytes(key);
-    if (!StorableName(sectionName, false) || !StorableName(keyName, true))
-        return false;
-
-    bool exists = false;
-    std::optional<QByteArray> old = ReadWholeFile(file, &exists);
-    if (exists && !old)
-        return false; // never replace what we could not read
-    // Renaming over a file would succeed even where the file itself is read-only;
-    // a read-only settings file is the player's way of freezing it.
-    if (exists && !QFileInfo(file).isWritable())
-        return false;
-    const QByteArray data = old.value_or(QByteArray());
-
-    LineScanner scanner(data);
-    bool inSection = false;
-    bool sectionFound = false;
-    std::optional<Line> keyLine;
-    qsizetype insertAfter = -1; // end of the section's last non-blank line's content
-    qsizetype insertAt = -1;    // first byte after that line's ending
-    while (const std::optional<Line> line = scanner.next()) {
-        if (line->kind == LineKind::Section) {
-            if (inSection)
-                break;
-            if (!sectionFound && SameName(line->name, sectionName)) {
-                sectionFound = inSection = true;
-                insertAfter = line->contentEnd;
-                insertAt = line->end;
-            }
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (line->kind == LineKind::Key && SameName(line->name, keyName)) {
-            keyLine = line;
-            break;
-        }
-        // Trailing blank lines stay where they are, so a blank line that
-        // separates this section from the next one keeps separating them.
-        if (line->kind != LineKind::Blank) {
-            insertAfter = line->contentEnd;
-            insertAt = line->end;
-        }
-    }
-
-    // New lines end in CRLF as the old platform wrote them, whatever the file's
-    // own endings; the reader takes any mix.
-    const QByteArray crlf("\r\n");
-    const QByteArray cooked = StorableValue(value);
-    QByteArray out;
-    out.reserve(data.size() + sectionName.size() + keyName.size() + cooked.size() + 8);
-    if (keyLine) {
-        out.append(QByteArrayView(data).first(keyLine->start));
-        out.append(keyLine->name).append('=').append(cooked);
-        out.append(QByteArrayView(data).sliced(keyLine->contentEnd));
-    } else if (sectionFound) {
-        out.append(QByteArrayView(data).first(insertAt));
-        if (insertAt == insertAfter)
-            out.append(crlf); // the section's last line had no ending
-        out.append(keyName).append('=').append(cooked).append(crlf);
-        out.append(QByteArrayView(data).sliced(insertAt));
-    } else {
-        out.append(data);
-        if (data.size() > scanner.bodyStart() && data.back() != '\n' && data.back() != '\r')
-            out.append(crlf);
-        out.append('[').append(sectionName).append(']').append(crlf);
-        out.append(keyName).append('=').append(cooked).append(crlf);
-    }
-
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    ProfileFile profile(file);
+    return profile.SetString(section, key, value) && profile.Commit();
 }
 
 QString ResolveProfilePath(const QString& directory, const QString& name)

@@ -4,11 +4,61 @@
 // and edited by hand rely on. Section and key names compare without regard to
 // ASCII case. Files are UTF-8.
 
-#include <cstdint>
-
+#include <QByteArray>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace platform {
+
+// One profile file held in memory: read once, then any number of reads and
+// writes with exactly the semantics of the single functions below, and written
+// back in one atomic replacement. A list of twenty keys thus costs one read and
+// one write, and a crash can never leave half of it saved.
+class ProfileFile {
+public:
+    // Reads the file. A missing file reads as an empty one; one that exists but
+    // cannot be read (a directory, a FIFO, no permission) gives only defaults and
+    // is never replaced.
+    explicit ProfileFile(const QString& path);
+
+    QString GetString(const QString& section, const QString& key, const QString& def, int size) const;
+    int32_t GetInt32(const QString& section, const QString& key, int32_t def) const;
+    int16_t GetInt16(const QString& section, const QString& key, int16_t def) const;
+
+    // Changes the bytes in memory only; later reads see the change. False when
+    // the names cannot be stored or the file could not be read.
+    bool SetString(const QString& section, const QString& key, const QString& value);
+
+    // Replaces the file when a SetString changed it. False when that write
+    // failed; the file is then unchanged.
+    bool Commit();
+
+private:
+    // A section header line and the lines up to the next header (offsets into
+    // data_). Kept in file order; only the first section of a name counts.
+    struct Section {
+        qsizetype nameStart = 0;
+        qsizetype nameSize = 0;
+        qsizetype headerContentEnd = 0; // where the header's line ending starts
+        qsizetype bodyStart = 0;        // first byte after the header line
+        qsizetype end = 0;              // next header, or the end of the data
+    };
+
+    qsizetype FindSection(const QByteArray& name) const; // index, or -1
+    std::optional<QByteArray> FindValue(const QString& section, const QString& key) const;
+    void Splice(qsizetype section, qsizetype at, qsizetype removed, const QByteArray& inserted);
+    void EndHeaderLine(Section& section);
+
+    QString path_;
+    bool exists_ = false;
+    bool readable_ = false;
+    bool changed_ = false;
+    QByteArray data_;
+    std::vector<Section> sections_;
+};
 
 // The value of key in section, or def when the file, section or key is missing.
 // At most size - 1 characters (Unicode code points) are returned, as through a
