@@ -5,14 +5,32 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLatin1String>
+#include <QString>
 
 namespace {
 
+// Every picture names itself in its image text. Another program can take the X11
+// clipboard between our drawing call and the window's read, and the read then
+// brings that program's bitmap; the window takes only a picture with this tag.
+QImage TaggedPicture(vbcards::PictureKind kind, int id, qreal dpr)
+{
+    QImage image = vbcards::PaintPicture(kind, id, dpr);
+    const char* name = "face";
+    if (kind == vbcards::PictureKind::Back)
+        name = "back";
+    else if (kind == vbcards::PictureKind::Misc)
+        name = "misc";
+    image.setText(QStringLiteral("vbcards"), QLatin1String(name) + u' ' + QString::number(id));
+    return image;
+}
+
 // Rendering the fractal back alone takes milliseconds; the game asks for the same
-// few pictures over and over, so each is painted once per pixel ratio.
+// few pictures over and over, so each is painted (and tagged) once per pixel ratio.
 vbcards::PictureCache& Cache()
 {
-    static vbcards::PictureCache cache;
+    static vbcards::PictureCache cache(&TaggedPicture);
     return cache;
 }
 

@@ -336,13 +336,13 @@ void frmCorvelle::Form_Load()
 
 bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    // On X11 another program may have taken the clipboard between the library's
-    // call and ours; its contents are then not the card that was asked for.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard())
-        return false;
-    QImage image = clipboard->image();
-    if (image.isNull())
+    // Asking whether we own the clipboard cannot tell: on X11 that answer is what
+    // we last heard, while the read asks the X server afresh, so a program that
+    // took the clipboard in between would have its bitmap shown as a card. The
+    // card library tags each picture it hands over; an image from anyone else
+    // lacks the tag, unless it is a copy of one of ours (PNG keeps the text).
+    QImage image = QGuiApplication::clipboard()->image();
+    if (image.isNull() || image.text(QStringLiteral("vbcards")).isEmpty())
         return false;
     image.setDevicePixelRatio(picture.devicePixelRatioF());
     picture.setPixmap(QPixmap::fromImage(std::move(image)));
