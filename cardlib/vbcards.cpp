@@ -2,11 +2,13 @@
 
 #include "cardlib/picturecache.h"
 
+#include <QByteArray>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLatin1String>
+#include <QMimeData>
 #include <QString>
 
 namespace {
@@ -43,7 +45,14 @@ void HandOver(vbcards::PictureKind kind, int16_t id)
     // The highest ratio of all screens, read on every call: a picture painted for a
     // lesser screen would be blurred on the best one.
     const QImage& image = Cache().Get(kind, id, app->devicePixelRatio());
-    QGuiApplication::clipboard()->setImage(image);
+    // A serial number beside the bitmap lets the reader tell this hand-over from an
+    // older picture of ours that another program (a clipboard manager, say) offers
+    // back later: the tag alone survives such a copy.
+    static quint64 serial = 0;
+    auto* data = new QMimeData;
+    data->setImageData(image);
+    data->setData(QStringLiteral("application/x-vbcards-serial"), QByteArray::number(++serial));
+    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace

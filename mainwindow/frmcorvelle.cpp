@@ -28,6 +28,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -341,9 +342,18 @@ bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
     // took the clipboard in between would have its bitmap shown as a card. The
     // card library tags each picture it hands over; an image from anyone else
     // lacks the tag, unless it is a copy of one of ours (PNG keeps the text).
-    QImage image = QGuiApplication::clipboard()->image();
-    if (image.isNull() || image.text(QStringLiteral("vbcards")).isEmpty())
+    //
+    // The library also numbers its hand-overs. One drawing may be shown on several
+    // places, so the same number may be read again; an older one is a stale copy.
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasImage())
         return false;
+    bool numbered = false;
+    const quint64 serial = data->data(QStringLiteral("application/x-vbcards-serial")).toULongLong(&numbered);
+    QImage image = qvariant_cast<QImage>(data->imageData());
+    if (!numbered || serial < lastHandOver_ || image.isNull() || image.text(QStringLiteral("vbcards")).isEmpty())
+        return false;
+    lastHandOver_ = serial;
     image.setDevicePixelRatio(picture.devicePixelRatioF());
     picture.setPixmap(QPixmap::fromImage(std::move(image)));
     return true;

@@ -125,6 +125,8 @@ private:
     // Set once a close has been accepted: whatever asks to close afterwards
     // neither asks again nor saves the place a second time.
     bool closed_ = false;
+    // The card library's number of the last picture taken from the clipboard.
+    quint64 lastHandOver_ = 0;
 };
 
 } // namespace mainwindow

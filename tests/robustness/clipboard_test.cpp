@@ -89,4 +89,30 @@ TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
     EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), ace));
 }
 
+// A copy of an earlier hand-over, offered back later (as a clipboard manager
+// does), carries the tag too; only its number gives it away.
+TEST_F(ForeignImageTest, AnOlderPictureOfOursOfferedBackKeepsTheOldPictures)
+{
+    const std::array<int16_t, 53> order = tabletest::DescendingDeck();
+    Start(&order);
+    ClickDeal();
+    const QImage placeBefore = Shown(place(3));
+
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    program_->cards->GetCard(tabletest::Code(1, 0));
+    auto* stale = new QMimeData;
+    for (const QString& format : clipboard->mimeData()->formats())
+        stale->setData(format, clipboard->mimeData()->data(format));
+    stale->setImageData(clipboard->mimeData()->imageData());
+
+    // One drawing shown on two places reads the same number twice.
+    program_->cards->GetCard(tabletest::Code(2, 0));
+    ASSERT_TRUE(window_->ShowPlacePicture(0));
+    ASSERT_TRUE(window_->ShowPlacePicture(1));
+
+    QGuiApplication::clipboard()->setMimeData(stale);
+    EXPECT_FALSE(window_->ShowPlacePicture(3));
+    EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), placeBefore));
+}
+
 } // namespace
