@@ -1,6 +1,6 @@
 #include "helpabout/frmaboutreg.h"
 #include "helpabout/frmhelp.h"
-#include "tests/helpabout/modal.h"
+#include "tests/support/modaldialog.h"
 #include "winutil/placement.h"
 
 #include <QFontMetrics>

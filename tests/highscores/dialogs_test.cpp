@@ -2,7 +2,7 @@
 #include "highscores/frmhighscores.h"
 #include "highscores/highscorelist.h"
 #include "platform/twips.h"
-#include "tests/highscores/dialogs_modal.h"
+#include "tests/support/modaldialog.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "winutil/placement.h"
 
