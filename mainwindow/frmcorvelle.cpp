@@ -17,10 +17,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
@@ -157,7 +159,10 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
 {
     setObjectName(QStringLiteral("frmCorvelle"));
     setWindowTitle(QString::fromLatin1(platform::AppTitle));
-    setWindowIcon(winutil::HeartIcon());
+    // The application's heart when it has one: a single icon engine then paints
+    // each size once, for the application and the window alike.
+    const QIcon appIcon = QApplication::windowIcon();
+    setWindowIcon(appIcon.isNull() ? winutil::HeartIcon() : appIcon);
     setFont(TableFont(8));
     InstallCardPictureAccessibility();
 
