@@ -9,17 +9,12 @@
 #include <QPixmap>
 #include <QPointF>
 #include <QRadialGradient>
-#include <QSize>
 #include <QString>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstddef>
-#include <future>
 #include <map>
-#include <memory>
-#include <utility>
 
 namespace winutil {
 
@@ -121,55 +116,16 @@ namespace {
 
 constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
 
-using IconImages = std::array<QImage, IconSizes.size()>;
-
-// The X11 window system takes every size the icon offers as soon as the window is
-// created, so all six are painted on a worker thread from the moment the icon
-// exists, while the rest of the window is being built. Painting a QImage needs
-// no GUI thread; only the conversion to QPixmap waits for the caller.
-class HeartPainting {
-public:
-    HeartPainting()
-        : future_(std::async(std::launch::async, [] {
-            IconImages images;
-            for (std::size_t i = 0; i < IconSizes.size(); ++i)
-                images[i] = HeartImage(IconSizes[i]);
-            return images;
-        }))
-    {
-    }
-
-    // A painted size is handed out once; a second engine asking for it (a clone)
-    // paints its own.
-    QImage Take(int side)
-    {
-        const auto found = std::find(IconSizes.begin(), IconSizes.end(), side);
-        if (found == IconSizes.end())
-            return HeartImage(side);
-        if (future_.valid())
-            images_ = future_.get();
-        QImage& image = images_[static_cast<std::size_t>(found - IconSizes.begin())];
-        return image.isNull() ? HeartImage(side) : std::move(image);
-    }
-
-private:
-    std::future<IconImages> future_;
-    IconImages images_;
-};
-
+// Paints each size the first time something asks for it: the window needs one or
+// two sizes, and painting all six up front costs start-up milliseconds.
 class HeartIconEngine final : public QIconEngine {
 public:
-    HeartIconEngine()
-        : painting_(std::make_shared<HeartPainting>())
-    {
-    }
-
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         const int side = std::max(1, std::min(size.width(), size.height()));
         auto found = painted_.find(side);
         if (found == painted_.end())
-            found = painted_.emplace(side, QPixmap::fromImage(painting_->Take(side))).first;
+            found = painted_.emplace(side, QPixmap::fromImage(HeartImage(side))).first;
         return found->second;
     }
 
@@ -193,7 +149,6 @@ public:
     QString key() const override { return QStringLiteral("corvelle-heart"); }
 
 private:
-    std::shared_ptr<HeartPainting> painting_;
     std::map<int, QPixmap> painted_;
 };
 
