@@ -120,13 +120,15 @@ void PaintCrownRoyal(QPainter& p)
     p.drawLine(QPointF(cx, 25.8), QPointF(cx, 20.5));
     p.drawLine(QPointF(cx - 2.2, 22.6), QPointF(cx + 2.2, 22.6));
 
-    // The crown's name in small gold capitals beneath it.
-    QFont font;
+    // The crown's name in small gold capitals beneath it. In the table's own face,
+    // already loaded when the first back is drawn at start-up: another font file
+    // would cost start-up time for five letters.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(6);
-    font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(font);
-    p.setPen(QColor(235, 195, 80));
+    p.setPen(QColor(255, 214, 90));
     p.drawText(QRectF(Panel.left(), 68, Panel.width(), 8), Qt::AlignCenter, QStringLiteral("ROYAL"));
 }
 
