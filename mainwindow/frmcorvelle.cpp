@@ -16,7 +16,6 @@
 #include "winutil/placement.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -205,10 +204,10 @@ void frmCorvelle::createActions()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    backGroup_ = new QActionGroup(this);
-    backGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    // No exclusive action group: menus draw its members with radio dots, and the
+    // designs carry a check mark. mnuBack_Click moves the mark itself.
     for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
-        QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), backGroup_);
+        QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), this);
         action->setObjectName(QStringLiteral("mnuBack(%1)").arg(i));
         action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, i] { mnuBack_Click(i); });

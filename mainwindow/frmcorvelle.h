@@ -12,7 +12,6 @@
 #include <string_view>
 
 class QAction;
-class QActionGroup;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -118,7 +117,6 @@ private:
     QAction* mnuHighScores = nullptr;
     QAction* mnuExit = nullptr;
     std::array<QAction*, 7> mnuBack{};
-    QActionGroup* backGroup_ = nullptr;
     QAction* mnuHowToPlay = nullptr;
     QAction* mnuAbout = nullptr;
 
