@@ -114,7 +114,10 @@ QImage HeartImage(int size, qreal dpr)
 
 namespace {
 
-constexpr std::array<int, 6> IconSizes{16, 32, 48, 64, 128, 256};
+// What the window manager is offered. X11 copies every offered size into the
+// window's icon property at once; larger pictures of the program come from the
+// installed icon theme, and any size is still painted when asked for.
+constexpr std::array<int, 4> IconSizes{16, 32, 48, 64};
 
 // Paints each size the first time something asks for it: the window needs one or
 // two sizes, and painting all six up front costs start-up milliseconds.

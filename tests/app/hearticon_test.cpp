@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPainter>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QSvgRenderer>
@@ -86,11 +87,16 @@ TEST(HeartImage, LeftAndRightHalvesMirrorEachOther)
     EXPECT_LE(differing, 4);
 }
 
-TEST(HeartIcon, OffersEveryDesktopSize)
+TEST(HeartIcon, OffersTheWindowSizesAndPaintsLargerOnesWhenAsked)
 {
-    const QList<QSize> sizes = winutil::HeartIcon().availableSizes();
-    for (int n : {16, 32, 48, 64, 128, 256})
+    const QIcon icon = winutil::HeartIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (int n : {16, 32, 48, 64})
         EXPECT_TRUE(sizes.contains(QSize(n, n))) << n;
+    for (int n : {32, 256}) {
+        const QImage image = icon.pixmap(QSize(n, n)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_EQ(image, winutil::HeartImage(n).convertToFormat(QImage::Format_ARGB32_Premultiplied)) << n;
+    }
 }
 
 TEST(HeartSvg, IsWellFormedSvg)
