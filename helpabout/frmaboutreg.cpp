@@ -8,7 +8,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -77,16 +76,6 @@ frmAboutReg::frmAboutReg(winutil::WindowPlaces& places, QWidget* parent)
     lblEMailAddress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     cmdOK->setFocus();
-}
-
-void frmAboutReg::keyPressEvent(QKeyEvent* event)
-{
-    // Only OK closes through the keyboard; there is no cancel button.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    winutil::Dialog::keyPressEvent(event);
 }
 
 void frmAboutReg::cmdOK_Click()

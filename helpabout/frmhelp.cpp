@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -64,6 +63,7 @@ frmHelp::frmHelp(winutil::WindowPlaces& places, QWidget* parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(platform::TwipsRect(4200, 6240, 1035, 375));
     cmdOK->setDefault(true);
+    setCancelButton(cmdOK); // Enter and Esc both close through OK
     connect(cmdOK, &QPushButton::clicked, this, &frmHelp::cmdOK_Click);
 
     lblName = MakeLabel(this, "lblName", platform::TwipsRect(180, 120, 2295, 435), Blue, 18);
@@ -97,17 +97,6 @@ frmHelp::frmHelp(winutil::WindowPlaces& places, QWidget* parent)
     }));
 
     cmdOK->setFocus();
-}
-
-void frmHelp::keyPressEvent(QKeyEvent* event)
-{
-    // OK is the cancel button as well: Esc closes through it, remembering the place.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        cmdOK->click();
-        return;
-    }
-    winutil::Dialog::keyPressEvent(event);
 }
 
 void frmHelp::cmdOK_Click()

@@ -2,7 +2,6 @@
 
 #include "winutil/dialog.h"
 
-class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -17,9 +16,6 @@ class frmHelp : public winutil::Dialog {
     Q_OBJECT
 public:
     explicit frmHelp(winutil::WindowPlaces& places, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdOK_Click();

@@ -9,7 +9,6 @@
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -72,16 +71,6 @@ frmHighName::frmHighName(HighScoreList& list, winutil::WindowPlaces& places, pla
 
     setTabOrder(txtHighName, cmdOK);
     txtHighName->setFocus();
-}
-
-void frmHighName::keyPressEvent(QKeyEvent* event)
-{
-    // No cancel button: Esc does nothing, the name is still wanted.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    winutil::Dialog::keyPressEvent(event);
 }
 
 void frmHighName::closeEvent(QCloseEvent* event)

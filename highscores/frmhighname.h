@@ -3,7 +3,6 @@
 #include "winutil/dialog.h"
 
 class QCloseEvent;
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,7 +26,6 @@ public:
                 QWidget* parent = nullptr);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -9,7 +9,6 @@
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QModelIndex>
 #include <QPainter>
 #include <QPalette>
@@ -131,16 +130,6 @@ frmHighScores::frmHighScores(const HighScoreList& list, winutil::WindowPlaces& p
 
     setTabOrder(cmdOK, grdHighScores);
     cmdOK->setFocus();
-}
-
-void frmHighScores::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: Esc must not close the list.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    winutil::Dialog::keyPressEvent(event);
 }
 
 void frmHighScores::cmdOK_Click()

@@ -2,7 +2,6 @@
 
 #include "winutil/dialog.h"
 
-class QKeyEvent;
 class QPushButton;
 class QTableWidget;
 
@@ -19,9 +18,6 @@ class frmHighScores : public winutil::Dialog {
     Q_OBJECT
 public:
     frmHighScores(const HighScoreList& list, winutil::WindowPlaces& places, QWidget* parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void cmdOK_Click();

@@ -5,7 +5,9 @@
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QSize>
@@ -72,6 +74,18 @@ void Dialog::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
     DrawDialogFrame(*this);
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog would reject, closing the dialog past its OK handler.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        if (cancel_ != nullptr)
+            cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)

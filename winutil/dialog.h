@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <QString>
 
+class QKeyEvent;
 class QPaintEvent;
+class QPushButton;
 
 namespace winutil {
 
@@ -19,9 +21,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Esc presses the cancel button, and does nothing in a dialog without one.
+    void setCancelButton(QPushButton* button) { cancel_ = button; }
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString tag_;
+    QPushButton* cancel_ = nullptr;
 };
 
 // The main window's place: restored at start-up (moved, not shown), saved at exit.
