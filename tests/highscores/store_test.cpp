@@ -1,4 +1,5 @@
 #include "highscores/highscorelist.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -17,19 +18,8 @@ using highscores::HighScoreList;
 
 namespace {
 
-std::optional<QByteArray> ReadBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 class HighScoreStore : public testing::Test {
 protected:

@@ -2,28 +2,14 @@
 
 // Byte-exact file helpers for the profile tests.
 
-#include <QByteArray>
-#include <QFile>
-#include <QSaveFile>
-#include <QString>
+#include "tests/support/files.h"
 
-#include <optional>
+#include <QString>
 
 namespace profiletest {
 
-inline std::optional<QByteArray> ReadBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
-inline bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 inline QString FixturePath(const char* name)
 {

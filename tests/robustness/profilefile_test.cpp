@@ -4,6 +4,7 @@
 
 #include "highscores/highscorelist.h"
 #include "platform/profile.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -28,25 +29,14 @@ namespace {
 
 using platform::ProfileFile;
 
-std::optional<QByteArray> ReadBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // A literal with its NUL bytes.
 template <std::size_t N>
 QByteArray Bytes(const char (&s)[N])
 {
     return QByteArray(s, N - 1);
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
 }
 
 struct Start {

@@ -7,6 +7,7 @@
 #include "highscores/highscorelist.h"
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/files.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -39,19 +40,8 @@ QByteArray Junk(qsizetype size, quint32 seed)
     return bytes;
 }
 
-std::optional<QByteArray> ReadBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // The end of a won game with a player who types name into the name window.
 class TypingHost : public highscores::GameWonHost {
