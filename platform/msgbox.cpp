@@ -44,6 +44,9 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
 
     QMessageBox box(parent);
     box.setWindowTitle(caption);
+    // Texts can carry outside words (a folder's name in a library error); never
+    // let them be read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setIcon(IconOf(style));
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -112,6 +113,36 @@ INSTANTIATE_TEST_SUITE_P(
         BoxCase{"CriticalOkEscape", 16, Esc, QMessageBox::Critical, OkOnly, IDOK},
         BoxCase{"InformationOkClosed", 64, CloseWindow, QMessageBox::Information, OkOnly, IDOK}),
     [](const testing::TestParamInfo<BoxCase>& info) { return info.param.name; });
+
+TEST(RealMessageBoxText, MarkupInTheTextStaysText)
+{
+    // A folder named like markup, as a library error would quote it.
+    const QString text = QStringLiteral("The card library /home/<b>x</b>/libvbcards.so was not found.");
+    QString shown;
+    platform::QtMessageBoxes boxes;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (box && box->isVisible()) {
+                poll.stop();
+                EXPECT_EQ(box->textFormat(), Qt::PlainText);
+                for (QLabel* label : box->findChildren<QLabel*>()) {
+                    if (label->text() == text) {
+                        shown = label->text();
+                        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                    }
+                }
+                Click(box, QMessageBox::Ok);
+                return;
+            }
+        }
+    });
+    poll.start();
+    boxes.MsgBox(text, platform::MB_OK);
+    EXPECT_EQ(shown, text);
+}
 
 TEST(RealMessageBoxCaption, EmptyCaptionIsTheApplicationTitle)
 {
