@@ -144,7 +144,18 @@ QString DeckName(int cardsLeft)
     return QStringLiteral("Deck, %1 cards left").arg(cardsLeft);
 }
 
+// Dialogs are made afresh for each showing and released once closed. A dialog may
+// release itself when it closes; the pointer then reads null.
+template <class Dialog, class... Args>
+void ShowNewDialog(winutil::WindowPlaces& places, QWidget* parent, Args&... args)
+{
+    QPointer<Dialog> dialog = new Dialog(args..., parent);
+    winutil::ShowDialog(places, parent, *dialog);
+    delete dialog.data();
+}
+
 } // namespace
+
 
 frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& highScores,
                          winutil::WindowPlaces& places, platform::MessageBoxes& boxes, QWidget* parent)
@@ -425,10 +436,7 @@ void frmCorvelle::GameWon()
 
 void frmCorvelle::ShowHighName()
 {
-    // A dialog may release itself when it closes; the pointer then reads null.
-    QPointer<highscores::frmHighName> dialog = new highscores::frmHighName(highScores_, places_, boxes_, this);
-    winutil::ShowDialog(places_, this, *dialog);
-    delete dialog.data();
+    ShowNewDialog<highscores::frmHighName>(places_, this, highScores_, places_, boxes_);
 }
 
 void frmCorvelle::ShowHighScores()
@@ -475,9 +483,7 @@ void frmCorvelle::mnuNewGame_Click()
 
 void frmCorvelle::mnuHighScores_Click()
 {
-    QPointer<highscores::frmHighScores> dialog = new highscores::frmHighScores(highScores_, places_, this);
-    winutil::ShowDialog(places_, this, *dialog);
-    delete dialog.data();
+    ShowNewDialog<highscores::frmHighScores>(places_, this, highScores_, places_);
 }
 
 void frmCorvelle::mnuBack_Click(int index)
@@ -490,16 +496,12 @@ void frmCorvelle::mnuBack_Click(int index)
 
 void frmCorvelle::mnuHowToPlay_Click()
 {
-    QPointer<helpabout::frmHelp> dialog = new helpabout::frmHelp(places_, this);
-    winutil::ShowDialog(places_, this, *dialog);
-    delete dialog.data();
+    ShowNewDialog<helpabout::frmHelp>(places_, this, places_);
 }
 
 void frmCorvelle::mnuAbout_Click()
 {
-    QPointer<helpabout::frmAboutReg> dialog = new helpabout::frmAboutReg(places_, this);
-    winutil::ShowDialog(places_, this, *dialog);
-    delete dialog.data();
+    ShowNewDialog<helpabout::frmAboutReg>(places_, this, places_);
 }
 
 void frmCorvelle::tmrClock_Timer()
