@@ -38,10 +38,6 @@ frmAboutReg::frmAboutReg(winutil::WindowPlaces& places, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmAboutReg"));
     setWindowTitle(QStringLiteral("About Corvelle"));
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
     setFixedSize(platform::TwipsToPixelsX(3840), platform::TwipsToPixelsY(2430));
 
     const QColor blue(0, 0, 255);

@@ -53,10 +53,6 @@ frmHelp::frmHelp(winutil::WindowPlaces& places, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(QStringLiteral("How To Play Corvelle"));
-    setFont(LabelFont(8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
     setFixedSize(platform::TwipsToPixelsX(9270), platform::TwipsToPixelsY(6810));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);

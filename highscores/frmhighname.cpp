@@ -35,10 +35,6 @@ frmHighName::frmHighName(HighScoreList& list, winutil::WindowPlaces& places, pla
 {
     setObjectName(QStringLiteral("frmHighName"));
     setWindowTitle(QStringLiteral("High Score"));
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(192, 192, 192));
-    setPalette(pal);
     setFixedSize(platform::TwipsToPixelsX(4470), platform::TwipsToPixelsY(2025));
 
     const QColor blue(0, 0, 255);

@@ -75,10 +75,6 @@ frmHighScores::frmHighScores(const HighScoreList& list, winutil::WindowPlaces& p
 {
     setObjectName(QStringLiteral("frmHighScores"));
     setWindowTitle(QStringLiteral("High Scores for Corvelle"));
-    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Grey);
-    setPalette(pal);
     setFixedSize(platform::TwipsToPixelsX(7965), platform::TwipsToPixelsY(3405));
 
     // Created in tab order: the button first, so it has the focus on opening.

@@ -5,7 +5,10 @@
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
 
+#include <QColor>
+#include <QFont>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRect>
@@ -68,6 +71,14 @@ Dialog::Dialog(const QString& tag, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , tag_(tag)
 {
+    // Every dialog: light grey, with the default dialog font in a sans serif that
+    // is on every Linux desktop.
+    QFont font(QStringLiteral("Liberation Sans"), 8);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
 }
 
 void Dialog::paintEvent(QPaintEvent* event)
