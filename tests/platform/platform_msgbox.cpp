@@ -119,28 +119,20 @@ TEST(RealMessageBoxText, MarkupInTheTextStaysText)
     // A folder named like markup, as a library error would quote it.
     const QString text = QStringLiteral("The card library /home/<b>x</b>/libvbcards.so was not found.");
     QString shown;
-    platform::QtMessageBoxes boxes;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<QMessageBox*>(w);
-            if (box && box->isVisible()) {
-                poll.stop();
-                EXPECT_EQ(box->textFormat(), Qt::PlainText);
-                for (QLabel* label : box->findChildren<QLabel*>()) {
-                    if (label->text() == text) {
-                        shown = label->text();
-                        EXPECT_EQ(label->textFormat(), Qt::PlainText);
-                    }
-                }
-                Click(box, QMessageBox::Ok);
-                return;
-            }
-        }
-    });
-    poll.start();
-    boxes.MsgBox(text, platform::MB_OK);
+    std::optional<SeenBox> seen;
+    RunBox(text, platform::MB_OK, QString(),
+           [&](QMessageBox* box) {
+               EXPECT_EQ(box->textFormat(), Qt::PlainText);
+               for (QLabel* label : box->findChildren<QLabel*>()) {
+                   if (label->text() == text) {
+                       shown = label->text();
+                       EXPECT_EQ(label->textFormat(), Qt::PlainText);
+                   }
+               }
+               Click(box, QMessageBox::Ok);
+           },
+           seen);
+    ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(shown, text);
 }
 
