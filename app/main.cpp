@@ -1,6 +1,7 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "platform/msgbox.h"
+#include "winutil/appstyle.h"
 #include "winutil/hearticon.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     // it; asking the session bus for a desktop-wide menu also costs start-up time.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication app(argc, argv);
+    QApplication::setStyle(new winutil::ApplicationStyle);
     QApplication::setWindowIcon(winutil::HeartIcon());
 
     // No command line and no environment of our own: everything the program needs
