@@ -7,7 +7,7 @@
 // window with that title; after a short settle it reads the program's VmHWM and
 // closes the window as a window manager would. The runs of all programs are
 // interleaved so that drift in the machine hits each alike. The first program is
-// the floor the others are compared with.
+// the floor the targets are set against; every later pair is shown as well.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -275,5 +275,12 @@ int main(int argc, char** argv)
                     programs[i].title.c_str(), floor.title.c_str(), time, TargetRatio, Verdict(time), memory,
                     TargetRatio, Verdict(memory));
     }
+    // The targets are set against the first program alone; the other pairs show
+    // where the difference comes from.
+    for (size_t i = 2; i < programs.size(); ++i)
+        for (size_t j = 1; j < i; ++j)
+            std::printf("  %s / %s: start-up %.2fx, peak memory %.2fx\n", programs[i].title.c_str(),
+                        programs[j].title.c_str(), Median(programs[i].startMs) / Median(programs[j].startMs),
+                        Median(programs[i].peakKiB) / Median(programs[j].peakKiB));
     return 0;
 }
