@@ -2,29 +2,33 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QChar>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <optional>
-#include <string>
 #include <utility>
 
 namespace platform {
 namespace {
 
-// The blanks the old reader trimmed: space and the control blanks. CR and LF
-// are not among them because they end lines before any trimming.
+// The blanks the old reader trimmed: space, the control blanks and the Ctrl+Z
+// that DOS editors left at the end of a file. CR and LF are not among them
+// because they end lines before any trimming.
 bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
 QByteArrayView Trimmed(QByteArrayView v)
@@ -38,21 +42,169 @@ QByteArrayView Trimmed(QByteArrayView v)
     return v.sliced(b, e - b);
 }
 
-char AsciiLower(char c)
+char16_t Unit(char c)
 {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    return static_cast<unsigned char>(c);
 }
 
-bool SameName(QByteArrayView a, QByteArrayView b)
+char16_t Unit(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t AsciiLower(char16_t c)
+{
+    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Names as bytes of ASCII or as text; only ASCII letters fold.
+template <typename A, typename B>
+bool SameName(const A& a, const B& b)
 {
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+        if (AsciiLower(Unit(a[i])) != AsciiLower(Unit(b[i])))
             return false;
     }
     return true;
 }
+
+bool IsAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return Unit(c) < 0x80; });
+}
+
+// Strict UTF-8: shortest forms only, no surrogates, nothing beyond U+10FFFF.
+bool IsUtf8(QByteArrayView bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char b0 = p[i];
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        int len = 0;
+        unsigned char lo = 0x80; // the range of the second byte
+        unsigned char hi = 0xBF;
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            len = 2;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            len = 3;
+            lo = b0 == 0xE0 ? 0xA0 : lo;
+            hi = b0 == 0xED ? 0x9F : hi;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            len = 4;
+            lo = b0 == 0xF0 ? 0x90 : lo;
+            hi = b0 == 0xF4 ? 0x8F : hi;
+        } else {
+            return false;
+        }
+        if (n - i < len || p[i + 1] < lo || p[i + 1] > hi)
+            return false;
+        for (int k = 2; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80)
+                return false;
+        }
+        i += len;
+    }
+    return true;
+}
+
+// Windows-1252 from 0x80 to 0x9F. The five bytes that the code page leaves
+// undefined (81, 8D, 8F, 90, 9D) stand for the C1 controls of the same number,
+// as the usual best-fit tables have it, so every byte reads as a character and
+// is written back as itself.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+QString DecodeCp1252(QByteArrayView bytes)
+{
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char16_t b = Unit(bytes[i]);
+        d[i] = QChar(b >= 0x80 && b < 0xA0 ? Cp1252High[b - 0x80] : b);
+    }
+    return out;
+}
+
+// The text in Windows-1252, or nothing when a character has no byte there.
+std::optional<QByteArray> EncodeCp1252(QStringView text)
+{
+    QByteArray out(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            out[i] = char(c);
+            continue;
+        }
+        const char16_t* hit = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+        if (hit == std::end(Cp1252High))
+            return std::nullopt;
+        out[i] = char(0x80 + (hit - std::begin(Cp1252High)));
+    }
+    return out;
+}
+
+// A UTF-16 file is held with each code unit encoded on its own the way UTF-8
+// encodes a character below U+10000, surrogates included (as CESU-8 does). The
+// line machinery then sees the same ASCII structure as in an 8-bit file, and
+// every code unit, even a lone surrogate, goes back to exactly its own bytes.
+QByteArray HeldFromUnits(QStringView units)
+{
+    QByteArray out;
+    out.reserve(units.size());
+    for (const QChar c : units) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+QString UnitsFromHeld(QByteArrayView held)
+{
+    QString out;
+    out.reserve(held.size());
+    qsizetype i = 0;
+    const qsizetype n = held.size();
+    while (i < n) {
+        const char16_t b0 = Unit(held[i]);
+        if (b0 < 0x80) {
+            out += QChar(b0);
+            i += 1;
+        } else if ((b0 & 0xE0) == 0xC0 && i + 1 < n) {
+            out += QChar(char16_t(((b0 & 0x1F) << 6) | (Unit(held[i + 1]) & 0x3F)));
+            i += 2;
+        } else if (i + 2 < n) {
+            const char16_t mid = Unit(held[i + 1]) & 0x3F;
+            out += QChar(char16_t(((b0 & 0x0F) << 12) | (mid << 6) | (Unit(held[i + 2]) & 0x3F)));
+            i += 3;
+        } else {
+            break; // never made by HeldFromUnits
+        }
+    }
+    return out;
+}
+
+const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
+const QByteArrayView Utf16LeBom("\xFF\xFE");
+const QByteArrayView Utf16BeBom("\xFE\xFF");
 
 enum class LineKind { Blank, Comment, Section, Key, Other };
 
@@ -61,14 +213,10 @@ struct Line {
     qsizetype contentEnd = 0; // first byte of its ending (or the end of the data)
     qsizetype end = 0;        // first byte after its ending
     LineKind kind = LineKind::Blank;
+    QByteArrayView content;   // the bytes from start to contentEnd
     QByteArrayView name;      // section or key name, trimmed
     QByteArrayView rawValue;  // everything after the key's '='
 };
-
-qsizetype BodyStart(QByteArrayView data)
-{
-    return data.startsWith(QByteArrayView("\xEF\xBB\xBF")) ? 3 : 0; // a byte-order mark is no line
-}
 
 // Walks the lines that start in [from, to) of the data. CRLF, LF and CR each end
 // a line. Indentation is skipped before a line is classified, since people indent
@@ -95,6 +243,7 @@ public:
         }
         line.end = i;
         pos_ = i;
+        line.content = data_.sliced(line.start, line.contentEnd - line.start);
         Classify(line);
         return line;
     }
@@ -102,7 +251,7 @@ public:
 private:
     void Classify(Line& line) const
     {
-        QByteArrayView text = data_.sliced(line.start, line.contentEnd - line.start);
+        QByteArrayView text = line.content;
         qsizetype b = 0;
         while (b < text.size() && IsBlank(text[b]))
             ++b;
@@ -187,54 +336,26 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, bool* exists = null
     return data;
 }
 
-QByteArray NameBytes(const QString& name)
+// A name as the caller gives it, trimmed as names in the file are.
+QString NameText(const QString& name)
 {
-    return name.trimmed().toUtf8();
+    const auto blank = [](QChar c) { return c.isSpace() || c == u'\x1A'; };
+    qsizetype b = 0;
+    qsizetype e = name.size();
+    while (b < e && blank(name[b]))
+        ++b;
+    while (e > b && blank(name[e - 1]))
+        --e;
+    return name.sliced(b, e - b);
 }
 
-// Decodes at most maxChars code points of UTF-8. Bytes that do not form a valid
-// character (stray continuations, overlong forms, surrogates, cut sequences) are
-// dropped and what decodes around them is kept.
-QString DecodeUtf8Prefix(QByteArrayView bytes, qsizetype maxChars)
+// The first max code points; a surrogate pair counts as one.
+QString FirstCodePoints(const QString& text, qsizetype max)
 {
-    std::u32string out;
     qsizetype i = 0;
-    const qsizetype n = bytes.size();
-    while (i < n && qsizetype(out.size()) < maxChars) {
-        const auto b0 = static_cast<unsigned char>(bytes[i]);
-        if (b0 < 0x80) {
-            out.push_back(b0);
-            ++i;
-            continue;
-        }
-        int len = 0;
-        char32_t cp = 0;
-        char32_t min = 0;
-        if ((b0 & 0xE0) == 0xC0) {
-            len = 2, cp = b0 & 0x1F, min = 0x80;
-        } else if ((b0 & 0xF0) == 0xE0) {
-            len = 3, cp = b0 & 0x0F, min = 0x800;
-        } else if ((b0 & 0xF8) == 0xF0) {
-            len = 4, cp = b0 & 0x07, min = 0x10000;
-        } else {
-            ++i;
-            continue;
-        }
-        int k = 1;
-        for (; k < len && i + k < n; ++k) {
-            const auto bk = static_cast<unsigned char>(bytes[i + k]);
-            if ((bk & 0xC0) != 0x80)
-                break;
-            cp = (cp << 6) | (bk & 0x3F);
-        }
-        if (k < len || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            i += k; // skip the lead and the continuations that belonged to it
-            continue;
-        }
-        out.push_back(cp);
-        i += len;
-    }
-    return QString::fromUcs4(out.data(), qsizetype(out.size()));
+    for (qsizetype count = 0; i < text.size() && count < max; ++count)
+        i += (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
+    return text.first(i);
 }
 
 int64_t ParseLeadingInt(QByteArrayView v)
@@ -258,8 +379,9 @@ int64_t ParseLeadingInt(QByteArrayView v)
     return negative ? -acc : acc;
 }
 
+// Digits, signs and blanks are the same bytes in every held form.
 template <typename Int>
-Int IntValue(const std::optional<QByteArray>& value, Int def)
+Int IntValue(const QByteArray* value, Int def)
 {
     if (!value || value->isEmpty())
         return def;
@@ -273,29 +395,28 @@ Int IntValue(const std::optional<QByteArray>& value, Int def)
 
 // A name that could not be read back as written: it would end the line, break
 // the key at its '=' or turn the line into a header or comment.
-bool StorableName(const QByteArray& name, bool isKey)
+bool StorableName(const QString& name, bool isKey)
 {
-    if (name.contains('\r') || name.contains('\n') || name.contains('\0'))
+    if (name.contains(u'\r') || name.contains(u'\n') || name.contains(QChar(0)))
         return false;
     if (!isKey)
         return true;
-    return !name.isEmpty() && !name.contains('=') && name.front() != '[' && name.front() != ';';
+    return !name.isEmpty() && !name.contains(u'=') && name.front() != u'[' && name.front() != u';';
 }
 
 // The old platform wrote a value's line breaks raw, so a player's name could
 // smuggle new keys or sections into the file; they become blanks instead.
-QByteArray StorableValue(const QString& value)
+QString StorableValue(const QString& value)
 {
     QString v = value;
     for (QChar& c : v) {
         if (c == u'\r' || c == u'\n' || c == QChar(0))
             c = u' ';
     }
-    QByteArray bytes = v.toUtf8();
     qsizetype b = 0;
-    while (b < bytes.size() && IsBlank(bytes[b]))
+    while (b < v.size() && v[b].unicode() < 0x80 && IsBlank(char(v[b].unicode())))
         ++b;
-    return bytes.sliced(b);
+    return v.sliced(b);
 }
 
 const QByteArray CrLf("\r\n");
@@ -309,38 +430,81 @@ ProfileFile::ProfileFile(const QString& path) : path_(path)
     if (!data)
         return;
     data_ = std::move(*data);
-    LineScanner scanner(data_, BodyStart(data_), data_.size());
+    if (data_.startsWith(Utf16LeBom) || data_.startsWith(Utf16BeBom)) {
+        encoding_ = data_.startsWith(Utf16LeBom) ? Encoding::Utf16LE : Encoding::Utf16BE;
+        const int low = encoding_ == Encoding::Utf16LE ? 0 : 1;
+        QString units((data_.size() - 2) / 2, Qt::Uninitialized);
+        for (qsizetype i = 0; i < units.size(); ++i) {
+            const qsizetype at = 2 + 2 * i;
+            units[i] = QChar(char16_t(Unit(data_[at + low]) | (Unit(data_[at + 1 - low]) << 8)));
+        }
+        tail_ = data_.sliced(2 + 2 * units.size());
+        data_ = HeldFromUnits(units);
+    } else if (data_.startsWith(Utf8Bom)) {
+        bodyStart_ = Utf8Bom.size(); // a byte-order mark is no line
+    }
+    LineScanner scanner(data_, bodyStart_, data_.size());
     while (const std::optional<Line> line = scanner.next()) {
         if (line->kind != LineKind::Section)
             continue;
         if (!sections_.empty())
             sections_.back().end = line->start;
-        sections_.push_back({line->name.data() - data_.constData(), line->name.size(), line->contentEnd, line->end,
-                             data_.size()});
+        sections_.push_back({line->start, line->name.data() - data_.constData(), line->name.size(), line->contentEnd,
+                             line->end, data_.size()});
     }
 }
 
-qsizetype ProfileFile::FindSection(const QByteArray& name) const
+QString ProfileFile::Decode(QByteArrayView bytes, Decoding decoding)
 {
+    switch (decoding) {
+    case Decoding::Utf8:
+        return QString::fromUtf8(bytes);
+    case Decoding::Cp1252:
+        return DecodeCp1252(bytes);
+    case Decoding::Units16:
+        break;
+    }
+    return UnitsFromHeld(bytes);
+}
+
+// Decided line by line: a file that an older editor added a line to holds both.
+ProfileFile::Decoding ProfileFile::LineDecoding(QByteArrayView line) const
+{
+    if (encoding_ != Encoding::EightBit)
+        return Decoding::Units16;
+    return IsUtf8(line) ? Decoding::Utf8 : Decoding::Cp1252;
+}
+
+bool ProfileFile::NameIs(QByteArrayView line, QByteArrayView name, const QString& wanted) const
+{
+    if (IsAscii(name))
+        return SameName(name, wanted); // the same characters in every encoding
+    return SameName(Decode(name, LineDecoding(line)), wanted);
+}
+
+qsizetype ProfileFile::FindSection(const QString& name) const
+{
+    const QByteArrayView data(data_);
     for (std::size_t i = 0; i < sections_.size(); ++i) {
         const Section& s = sections_[i];
-        if (SameName(QByteArrayView(data_).sliced(s.nameStart, s.nameSize), name))
+        if (NameIs(data.sliced(s.headerStart, s.headerContentEnd - s.headerStart), data.sliced(s.nameStart, s.nameSize),
+                   name))
             return qsizetype(i);
     }
     return -1;
 }
 
-std::optional<QByteArray> ProfileFile::FindValue(const QString& section, const QString& key) const
+std::optional<ProfileFile::Found> ProfileFile::FindValue(const QString& section, const QString& key) const
 {
-    const qsizetype found = FindSection(NameBytes(section));
+    const qsizetype found = FindSection(NameText(section));
     if (found < 0)
         return std::nullopt;
     const Section& s = sections_[std::size_t(found)];
-    const QByteArray wantKey = NameBytes(key);
+    const QString wantKey = NameText(key);
     LineScanner scanner(data_, s.bodyStart, s.end);
     while (const std::optional<Line> line = scanner.next()) {
-        if (line->kind == LineKind::Key && SameName(line->name, wantKey))
-            return CookedValue(line->rawValue).toByteArray();
+        if (line->kind == LineKind::Key && NameIs(line->content, line->name, wantKey))
+            return Found{CookedValue(line->rawValue).toByteArray(), LineDecoding(line->content)};
     }
     return std::nullopt;
 }
@@ -349,31 +513,82 @@ QString ProfileFile::GetString(const QString& section, const QString& key, const
 {
     if (size <= 0)
         return QString();
-    const std::optional<QByteArray> value = FindValue(section, key);
-    if (!value)
-        return DecodeUtf8Prefix(def.toUtf8(), size - 1); // the default goes through the same buffer
-    return DecodeUtf8Prefix(*value, size - 1);
+    const qsizetype max = size - 1;
+    const std::optional<Found> found = FindValue(section, key);
+    if (!found)
+        return FirstCodePoints(def, max); // the default goes through the same buffer
+    // No code point takes more than six bytes (a surrogate pair held as two
+    // units), so a huge value is never decoded whole.
+    const QByteArrayView value = QByteArrayView(found->value).first(std::min(found->value.size(), 6 * max));
+    return FirstCodePoints(Decode(value, found->decoding), max);
 }
 
 int32_t ProfileFile::GetInt32(const QString& section, const QString& key, int32_t def) const
 {
-    return IntValue<int32_t>(FindValue(section, key), def);
+    const std::optional<Found> found = FindValue(section, key);
+    return IntValue<int32_t>(found ? &found->value : nullptr, def);
 }
 
 int16_t ProfileFile::GetInt16(const QString& section, const QString& key, int16_t def) const
 {
-    return IntValue<int16_t>(FindValue(section, key), def);
+    const std::optional<Found> found = FindValue(section, key);
+    return IntValue<int16_t>(found ? &found->value : nullptr, def);
+}
+
+// An old file in Windows-1252 stays readable by the older program that shares
+// it: while every line beyond ASCII is Windows-1252, so are the lines written.
+// A UTF-8 byte-order mark says the file is UTF-8.
+bool ProfileFile::WritesCp1252()
+{
+    if (encoding_ != Encoding::EightBit || bodyStart_ > 0)
+        return false;
+    if (!counts_) {
+        counts_ = LineCounts{};
+        Count(QByteArrayView(data_), 1);
+    }
+    return counts_->cp1252 > 0 && counts_->utf8 == 0;
+}
+
+// A line that does not fit Windows-1252 goes in UTF-8, and so does one whose
+// Windows-1252 bytes would pass for UTF-8 and read back as other letters.
+QByteArray ProfileFile::Encode(const QString& line, bool cp1252) const
+{
+    if (encoding_ != Encoding::EightBit)
+        return HeldFromUnits(line);
+    if (cp1252) {
+        std::optional<QByteArray> bytes = EncodeCp1252(line);
+        if (bytes && (IsAscii(*bytes) || !IsUtf8(*bytes)))
+            return *bytes;
+    }
+    return line.toUtf8();
+}
+
+void ProfileFile::Count(QByteArrayView lines, int sign)
+{
+    LineScanner scanner(lines, 0, lines.size());
+    while (const std::optional<Line> line = scanner.next()) {
+        if (IsAscii(line->content))
+            continue;
+        (IsUtf8(line->content) ? counts_->utf8 : counts_->cp1252) += sign;
+    }
 }
 
 // Edits never add or remove a header line, so the index is shifted rather than
 // rebuilt: twenty keys written into a huge file cost no twenty scans of it.
+// Edits cover whole lines (a replaced line's content, or lines inserted at a
+// line's start), so the counts follow them by counting just those lines.
 void ProfileFile::Splice(qsizetype section, qsizetype at, qsizetype removed, const QByteArray& inserted)
 {
+    if (counts_) {
+        Count(QByteArrayView(data_).sliced(at, removed), -1);
+        Count(inserted, 1);
+    }
     data_.replace(at, removed, inserted);
     const qsizetype delta = inserted.size() - removed;
     sections_[std::size_t(section)].end += delta;
     for (std::size_t i = std::size_t(section) + 1; i < sections_.size(); ++i) {
         Section& s = sections_[i];
+        s.headerStart += delta;
         s.nameStart += delta;
         s.headerContentEnd += delta;
         s.bodyStart += delta;
@@ -391,16 +606,18 @@ void ProfileFile::EndHeaderLine(Section& section)
 
 bool ProfileFile::SetString(const QString& section, const QString& key, const QString& value)
 {
-    const QByteArray sectionName = NameBytes(section);
-    const QByteArray keyName = NameBytes(key);
+    const QString sectionName = NameText(section);
+    const QString keyName = NameText(key);
     if (!StorableName(sectionName, false) || !StorableName(keyName, true))
         return false;
     if (!readable_)
         return false; // never replace what we could not read
 
     // New lines end in CRLF as the old platform wrote them, whatever the file's
-    // own endings; the reader takes any mix.
-    const QByteArray cooked = StorableValue(value);
+    // own endings; the reader takes any mix. The encoding is chosen from the
+    // file as it stands before this write.
+    const QString cooked = StorableValue(value);
+    const bool cp1252 = WritesCp1252();
     const qsizetype found = FindSection(sectionName);
     if (found >= 0) {
         const Section& s = sections_[std::size_t(found)];
@@ -408,10 +625,10 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
         qsizetype insertAt = s.bodyStart;           // first byte after that line's ending
         LineScanner scanner(data_, s.bodyStart, s.end);
         while (const std::optional<Line> line = scanner.next()) {
-            if (line->kind == LineKind::Key && SameName(line->name, keyName)) {
+            if (line->kind == LineKind::Key && NameIs(line->content, line->name, keyName)) {
                 // Replaced where it stands, in the spelling the file has.
-                const QByteArray replacement = line->name.toByteArray() + '=' + cooked;
-                Splice(found, line->start, line->contentEnd - line->start, replacement);
+                const QString spelling = Decode(line->name, LineDecoding(line->content));
+                Splice(found, line->start, line->contentEnd - line->start, Encode(spelling + u'=' + cooked, cp1252));
                 changed_ = true;
                 return true;
             }
@@ -425,7 +642,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
         QByteArray added;
         if (insertAt == insertAfter)
             added += CrLf; // the section's last line had no ending
-        added += keyName + '=' + cooked + CrLf;
+        added += Encode(keyName + u'=' + cooked, cp1252) + CrLf;
         Splice(found, insertAt, 0, added);
         EndHeaderLine(sections_[std::size_t(found)]);
         changed_ = true;
@@ -433,22 +650,43 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
     }
 
     QByteArray added;
-    if (data_.size() > BodyStart(data_) && data_.back() != '\n' && data_.back() != '\r')
+    if (data_.size() > bodyStart_ && data_.back() != '\n' && data_.back() != '\r')
         added += CrLf;
     const qsizetype headerStart = data_.size() + added.size();
-    added += '[' + sectionName + ']' + CrLf + keyName + '=' + cooked + CrLf;
+    const QByteArray header = Encode(u'[' + sectionName + u']', cp1252);
+    added += header + CrLf + Encode(keyName + u'=' + cooked, cp1252) + CrLf;
+    if (counts_)
+        Count(added, 1);
     data_.append(added);
     if (!sections_.empty()) {
         sections_.back().end = headerStart;
         EndHeaderLine(sections_.back());
     }
-    const qsizetype headerContentEnd = headerStart + 1 + sectionName.size() + 1;
-    sections_.push_back({headerStart + 1, sectionName.size(), headerContentEnd, headerContentEnd + CrLf.size(),
-                         data_.size()});
+    const qsizetype headerContentEnd = headerStart + header.size();
+    sections_.push_back({headerStart, headerStart + 1, header.size() - 2, headerContentEnd,
+                         headerContentEnd + CrLf.size(), data_.size()});
     changed_ = true;
     return true;
 }
 
+QByteArray ProfileFile::FileBytes() const
+{
+    if (encoding_ == Encoding::EightBit)
+        return data_;
+    const bool le = encoding_ == Encoding::Utf16LE;
+    const QString units = UnitsFromHeld(data_);
+    QByteArray out = (le ? Utf16LeBom : Utf16BeBom).toByteArray();
+    out.reserve(out.size() + 2 * units.size() + tail_.size());
+    for (const QChar c : units) {
+        const char low = char(c.unicode() & 0xFF);
+        const char high = char(c.unicode() >> 8);
+        out += le ? low : high;
+        out += le ? high : low;
+    }
+    return out + tail_;
+}
+
+// The one place that writes the file.
 bool ProfileFile::Commit()
 {
     if (!changed_)
@@ -457,10 +695,11 @@ bool ProfileFile::Commit()
     // a read-only settings file is the player's way of freezing it.
     if (exists_ && !QFileInfo(path_).isWritable())
         return false;
+    const QByteArray bytes = FileBytes();
     QSaveFile save(path_);
     if (!save.open(QIODevice::WriteOnly))
         return false;
-    if (save.write(data_) != data_.size()) {
+    if (save.write(bytes) != bytes.size()) {
         save.cancelWriting();
         return false;
     }
@@ -508,11 +747,10 @@ QString ResolveProfilePath(const QString& directory, const QString& name)
     }
     const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     QString match;
-    const QByteArray wanted = name.toUtf8();
     for (const QString& entry : entries) {
         if (entry == lower)
             return dir.filePath(entry); // the spelling we would create wins a tie
-        if (match.isEmpty() && SameName(entry.toUtf8(), wanted))
+        if (match.isEmpty() && SameName(entry, name))
             match = entry;
     }
     return dir.filePath(match.isEmpty() ? lower : match);

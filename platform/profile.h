@@ -2,9 +2,12 @@
 
 // INI profile functions with the semantics that files written by the old platform
 // and edited by hand rely on. Section and key names compare without regard to
-// ASCII case. Files are UTF-8.
+// ASCII case. A file that starts with a UTF-16 byte-order mark is UTF-16 in that
+// byte order; in any other file each line is UTF-8 when it is valid UTF-8 and
+// Windows-1252 when it is not, so that files from older editors lose nothing.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -29,7 +32,10 @@ public:
     int16_t GetInt16(const QString& section, const QString& key, int16_t def) const;
 
     // Changes the bytes in memory only; later reads see the change. False when
-    // the names cannot be stored or the file could not be read.
+    // the names cannot be stored or the file could not be read. Only the key's
+    // own line changes. A UTF-16 file stays UTF-16; otherwise the line is
+    // written in UTF-8, or in Windows-1252 where the file's lines beyond ASCII
+    // are all Windows-1252 and the line fits it.
     bool SetString(const QString& section, const QString& key, const QString& value);
 
     // Replaces the file when a SetString changed it. False when that write
@@ -37,9 +43,14 @@ public:
     bool Commit();
 
 private:
+    enum class Encoding { EightBit, Utf16LE, Utf16BE };
+    // How the bytes of one line or value decode.
+    enum class Decoding { Utf8, Cp1252, Units16 };
+
     // A section header line and the lines up to the next header (offsets into
     // data_). Kept in file order; only the first section of a name counts.
     struct Section {
+        qsizetype headerStart = 0;
         qsizetype nameStart = 0;
         qsizetype nameSize = 0;
         qsizetype headerContentEnd = 0; // where the header's line ending starts
@@ -47,16 +58,41 @@ private:
         qsizetype end = 0;              // next header, or the end of the data
     };
 
-    qsizetype FindSection(const QByteArray& name) const; // index, or -1
-    std::optional<QByteArray> FindValue(const QString& section, const QString& key) const;
+    struct Found {
+        QByteArray value;
+        Decoding decoding;
+    };
+
+    // Lines of an 8-bit file that hold bytes beyond ASCII, by how they decode.
+    struct LineCounts {
+        qsizetype utf8 = 0;
+        qsizetype cp1252 = 0;
+    };
+
+    static QString Decode(QByteArrayView bytes, Decoding decoding);
+    Decoding LineDecoding(QByteArrayView line) const;
+    bool NameIs(QByteArrayView line, QByteArrayView name, const QString& wanted) const;
+    qsizetype FindSection(const QString& name) const; // index, or -1
+    std::optional<Found> FindValue(const QString& section, const QString& key) const;
+    bool WritesCp1252();
+    QByteArray Encode(const QString& line, bool cp1252) const;
+    void Count(QByteArrayView lines, int sign);
     void Splice(qsizetype section, qsizetype at, qsizetype removed, const QByteArray& inserted);
     void EndHeaderLine(Section& section);
+    QByteArray FileBytes() const;
 
     QString path_;
     bool exists_ = false;
     bool readable_ = false;
     bool changed_ = false;
+    Encoding encoding_ = Encoding::EightBit;
+    // An 8-bit file's bytes, a UTF-8 byte-order mark included (bodyStart_ skips
+    // it); a UTF-16 file's code units after its mark, in the held form described
+    // in profile.cpp, with an odd last byte kept aside in tail_.
     QByteArray data_;
+    qsizetype bodyStart_ = 0;
+    QByteArray tail_;
+    std::optional<LineCounts> counts_; // counted at the first write
     std::vector<Section> sections_;
 };
 

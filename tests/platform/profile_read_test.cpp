@@ -93,10 +93,11 @@ const ReadRow ReadRows[] = {
     {"size_zero_is_empty", "utf8.ini", "U", "name", "", 0},
     {"size_negative_is_empty", "utf8.ini", "U", "missing", "", -4},
     {"default_cut_too", "utf8.ini", "U", "missing", "<de", 4},
-    {"invalid_utf8_keeps_what_decodes", "utf8.ini", "U", "invalid", "abcdé"},
-    {"overlong_dropped", "utf8.ini", "U", "overlong", "x"},
-    {"surrogate_dropped", "utf8.ini", "U", "surrogate", "y"},
-    {"truncated_sequence_dropped", "utf8.ini", "U", "cut", "ab"},
+    // A line that is not UTF-8 reads as Windows-1252, every byte a character.
+    {"invalid_utf8_reads_as_1252", "utf8.ini", "U", "invalid", "a\u00FFb\u00C3c\u00E2\u201Ad\u00C3\u00A9"},
+    {"overlong_reads_as_1252", "utf8.ini", "U", "overlong", "\u00C0\u00AFx"},
+    {"surrogate_reads_as_1252", "utf8.ini", "U", "surrogate", "\u00ED\u00A0\u20ACy"},
+    {"truncated_sequence_reads_as_1252", "utf8.ini", "U", "cut", "ab\u00F0\u0178\u02DC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, ProfileRead, testing::ValuesIn(ReadRows),

@@ -92,7 +92,9 @@ const BadFile BadFiles[] = {
                               "Score2=2\x80\x30\r\nName3=\xF0\x9F\x98\x80 ok\xED\xA0\x80\r\n[Corvelle]\r\n"
                               "WindowLeft=\xC0\xAF\r\n");
      },
-     {QStringLiteral("Ann Lee"), QStringLiteral("(x"), QStringLiteral("\U0001F600 ok"), QStringLiteral("No Entry"),
+     // Lines that are not UTF-8 read as Windows-1252, so no byte is lost.
+     {QStringLiteral("Ann\u00FF\u00FE Lee"), QStringLiteral("\u00C3(x\u00E2\u201A"),
+      QStringLiteral("\u00F0\u0178\u02DC\u20AC ok\u00ED\u00A0\u20AC"), QStringLiteral("No Entry"),
       QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"),
       QStringLiteral("No Entry"), QStringLiteral("No Entry")},
      {300, 2},
