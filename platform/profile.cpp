@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QStringView>
 
@@ -458,7 +459,8 @@ QString ProfileFile::Decode(QByteArrayView bytes, Decoding decoding)
 {
     switch (decoding) {
     case Decoding::Utf8:
-        return QString::fromUtf8(bytes);
+        // A U+FEFF inside the file is a character of the value, not a mark to drop.
+        return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
     case Decoding::Cp1252:
         return DecodeCp1252(bytes);
     case Decoding::Units16:

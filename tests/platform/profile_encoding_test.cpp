@@ -137,6 +137,8 @@ const EncodingRow EncodingRows[] = {
      {{"S", "four", QStringLiteral("\U0001F600")}, {"S", "four", QStringLiteral("\U0001F600"), 2},
       {"S", "beyond", QStringLiteral("ô\u0090€€")}},
      "[S]\r\nfour=\xF0\x9F\x98\x80\r\nbeyond=\xF4\x90\x80\x80\r\n"},
+    {"utf8_zero_width_no_break_space_kept", "[S]\r\nk=\xEF\xBB\xBFx\r\n", std::nullopt,
+     {{"S", "k", QStringLiteral("\uFEFFx")}}, "[S]\r\nk=\xEF\xBB\xBFx\r\n"},
     {"utf16le_read", Utf16Le(QStringLiteral("[High Scores]\r\nName1 = \"José\"\r\n; Name2=x\r\n")), std::nullopt,
      {{"high scores", "NAME1", QStringLiteral("José")}, {"High Scores", "Name1", QStringLiteral("Jo"), 3},
       {"High Scores", "Name2", QStringLiteral("<default>")}},
