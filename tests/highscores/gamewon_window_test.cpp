@@ -394,6 +394,47 @@ TEST_F(GameWonWindowTest, TheEntrySurvivesARestartAndTheMenuShowsIt)
     EXPECT_TRUE(boxes_->calls().empty());
 }
 
+// A name that an older editor saved in Windows-1252 shows whole in the list
+// window, and the won game saved behind it leaves the name's byte as it was.
+TEST_F(GameWonWindowTest, AWindows1252NameIsShownAndKeptThroughAWonGame)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSettingsFile("[High Scores]\r\nName1=Jos\xE9\r\nScore1=364\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Start(&KingsFirst));
+    List expected = EmptyList();
+    expected[0] = {QStringLiteral("José"), 364};
+    expected[1] = {QStringLiteral("Ann Lee"), 364};
+    QPoint nameAt, listAt;
+    {
+        DialogScript script;
+        script.Expect(QStringLiteral("frmHighName"), [&](winutil::Dialog& dialog) {
+            EXPECT_EQ(Child<QLabel>(dialog, "lblHighScore")->text(), "Congratulations! You have the #2 score!");
+            QTest::keyClicks(Child<QLineEdit>(dialog, "txtHighName"), QStringLiteral("Ann Lee"));
+            nameAt = PlaceTwips(dialog);
+            QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+        });
+        script.Expect(QStringLiteral("frmHighScores"), [&](winutil::Dialog& dialog) {
+            ExpectGridShows(dialog, expected);
+            listAt = PlaceTwips(dialog);
+            QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+        });
+        ASSERT_NO_FATAL_FAILURE(PlayToTheEnd(Take::Highest));
+    }
+    QByteArray list = HighScoreSection(expected);
+    list.replace(QStringLiteral("José").toUtf8(), "Jos\xE9");
+    EXPECT_EQ(SettingsFile(), (list + "[Corvelle]\r\n" + PlacementLines("HighName", nameAt)
+                               + PlacementLines("HighScore", listAt))
+                                  .toStdString());
+    Stop();
+
+    ASSERT_NO_FATAL_FAILURE(Start());
+    DialogScript script;
+    script.Expect(QStringLiteral("frmHighScores"), [&](winutil::Dialog& dialog) {
+        ExpectGridShows(dialog, expected);
+        QTest::mouseClick(Child<QPushButton>(dialog, "cmdOK"), Qt::LeftButton);
+    });
+    Child<QAction>(*window_, "mnuHighScores")->trigger();
+}
+
 // A won score that does not beat the tenth place: a message instead of the two
 // windows, and the settings file not touched.
 TEST_F(GameWonWindowTest, AScoreThatDoesNotEnterIsOnlyToldAndTheFileStays)
