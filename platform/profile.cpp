@@ -32,15 +32,21 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
 }
 
-QByteArrayView Trimmed(QByteArrayView v)
+template <typename View, typename Blank>
+View TrimmedBy(View v, Blank blank)
 {
     qsizetype b = 0;
     qsizetype e = v.size();
-    while (b < e && IsBlank(v[b]))
+    while (b < e && blank(v[b]))
         ++b;
-    while (e > b && IsBlank(v[e - 1]))
+    while (e > b && blank(v[e - 1]))
         --e;
     return v.sliced(b, e - b);
+}
+
+QByteArrayView Trimmed(QByteArrayView v)
+{
+    return TrimmedBy(v, IsBlank);
 }
 
 char16_t Unit(char c)
@@ -340,14 +346,7 @@ std::optional<QByteArray> ReadWholeFile(const QString& path, bool* exists = null
 // A name as the caller gives it, trimmed as names in the file are.
 QString NameText(const QString& name)
 {
-    const auto blank = [](QChar c) { return c.isSpace() || c == u'\x1A'; };
-    qsizetype b = 0;
-    qsizetype e = name.size();
-    while (b < e && blank(name[b]))
-        ++b;
-    while (e > b && blank(name[e - 1]))
-        --e;
-    return name.sliced(b, e - b);
+    return TrimmedBy(QStringView(name), [](QChar c) { return c.isSpace() || c == u'\x1A'; }).toString();
 }
 
 // The first max code points; a surrogate pair counts as one.

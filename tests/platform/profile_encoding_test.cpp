@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -16,17 +15,11 @@
 using platform::GetPrivateProfileInt;
 using platform::GetPrivateProfileString;
 using platform::WritePrivateProfileString;
+using profiletest::Bytes;
 using profiletest::ReadBytes;
 using profiletest::WriteBytes;
 
 namespace {
-
-// A literal with its NUL bytes.
-template <std::size_t N>
-QByteArray Bytes(const char (&s)[N])
-{
-    return QByteArray(s, N - 1);
-}
 
 // The text as a UTF-16 little-endian file with its byte-order mark.
 QByteArray Utf16Le(const QString& text)

@@ -11,24 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <optional>
 #include <ostream>
 
 using platform::GetPrivateProfileString;
 using platform::ResolveProfilePath;
 using platform::WritePrivateProfileString;
+using profiletest::Bytes;
 using profiletest::ReadBytes;
 using profiletest::WriteBytes;
 
 namespace {
-
-// A literal with its NUL bytes.
-template <std::size_t N>
-QByteArray Bytes(const char (&s)[N])
-{
-    return QByteArray(s, N - 1);
-}
 
 struct WriteRow {
     const char* name;
