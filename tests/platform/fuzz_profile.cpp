@@ -166,11 +166,21 @@ QString PickName(unsigned char selector, const char* const* table, const QString
     return file.sliced(b, qMin<qsizetype>(e - b, 40));
 }
 
+// Names are trimmed of white space and Ctrl+Z, and fold only in ASCII.
+QString TrimmedName(const QString& name)
+{
+    qsizetype b = 0;
+    qsizetype e = name.size();
+    while (b < e && (name[b].isSpace() || name[b] == u'\x1A'))
+        ++b;
+    while (e > b && (name[e - 1].isSpace() || name[e - 1] == u'\x1A'))
+        --e;
+    return name.sliced(b, e - b);
+}
+
 bool SameName(const QString& a, const QString& b)
 {
-    const QByteArray x = a.trimmed().toUtf8();
-    const QByteArray y = b.trimmed().toUtf8();
-    return x.toLower() == y.toLower();
+    return TrimmedName(a).toUtf8().toLower() == TrimmedName(b).toUtf8().toLower();
 }
 
 // What a read of a just-written value must give.
