@@ -2,13 +2,16 @@
 // what another would.
 #include "winutil/appstyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 
@@ -71,6 +74,36 @@ TEST(ApplicationStyle, KeepsTheDesktopStyleAndDrawsTheArrow)
 
     // Every other picture is still the desktop style's.
     EXPECT_FALSE(style->standardIcon(QStyle::SP_MessageBoxQuestion).isNull());
+}
+
+// A desktop style that puts its pictures on standard buttons, as the X11
+// desktops' styles do.
+class IconButtonsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+TEST(ApplicationStyle, StandardButtonsCarryNoIcons)
+{
+    auto* style = new winutil::ApplicationStyle;
+    style->setBaseStyle(new IconButtonsStyle);
+    QApplication::setStyle(style);
+
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    ASSERT_EQ(buttons.buttons().size(), 3);
+    for (QAbstractButton* button : buttons.buttons())
+        EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+
+    // The witness: the base style alone would have given them icons.
+    QApplication::setStyle(new IconButtonsStyle);
+    QDialogButtonBox plain(QDialogButtonBox::Ok);
+    EXPECT_FALSE(plain.buttons().front()->icon().isNull());
 }
 
 } // namespace
