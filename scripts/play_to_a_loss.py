@@ -12,9 +12,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "atspi"))
 
 import pyatspi  # noqa: E402
-from gi.repository import GLib  # noqa: E402
 from screen_reader_check import (RANKS, CheckFailed, attempt, built_table, find_app,  # noqa: E402
-                                 main_frame, open_boxes, press, states, walk, wait_for)
+                                 main, main_frame, open_boxes, press, states, walk, wait_for)
 
 WON = 3
 
@@ -69,16 +68,5 @@ def play(pid):
     raise CheckFailed("the game did not end")
 
 
-def main():
-    try:
-        return play(int(sys.argv[1]))
-    except CheckFailed as failure:
-        print(f"FAIL: {failure}", file=sys.stderr)
-        return 1
-    except GLib.Error as error:
-        print(f"FAIL: the accessibility bus answered with an error: {error}", file=sys.stderr)
-        return 1
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(play))

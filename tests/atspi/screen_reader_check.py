@@ -278,17 +278,17 @@ def run(pid):
     return 0
 
 
-def main():
-    pid = int(sys.argv[1])
+def main(play=None):
+    """Runs play (the checks by default) on the program whose pid is the first
+    argument; a failure is reported and gives status 1."""
     try:
-        status = run(pid)
+        return (play or run)(int(sys.argv[1]))
     except CheckFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     except GLib.Error as error:
         print(f"FAIL: the accessibility bus answered with an error: {error}", file=sys.stderr)
         return 1
-    return status
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "platform/msgbox.h"
 #include "platform/windowtext.h"
+#include "tests/support/iconbuttonsstyle.h"
 #include "tests/support/scriptedmessageboxes.h"
 
 #include <QAbstractButton>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRect>
 #include <QStyle>
@@ -154,18 +154,7 @@ TEST(RealMessageBoxCaption, EmptyCaptionIsTheApplicationTitle)
     EXPECT_EQ(result, IDOK);
 }
 
-// A style that puts the desktop's pictures on standard buttons, as the X11
-// desktops' styles do.
-class IconButtonsStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
+using testsupport::IconButtonsStyle;
 
 // The columns of the text's ink within the label's rows, in box coordinates.
 struct Ink {

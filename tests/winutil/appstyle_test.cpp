@@ -1,5 +1,6 @@
 // ctest runs each case in a fresh process, so what one case loads cannot hide
 // what another would.
+#include "tests/support/iconbuttonsstyle.h"
 #include "winutil/appstyle.h"
 
 #include <QAbstractButton>
@@ -11,7 +12,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QProxyStyle>
 #include <QStyle>
 #include <QWidget>
 
@@ -76,18 +76,7 @@ TEST(ApplicationStyle, KeepsTheDesktopStyleAndDrawsTheArrow)
     EXPECT_FALSE(style->standardIcon(QStyle::SP_MessageBoxQuestion).isNull());
 }
 
-// A desktop style that puts its pictures on standard buttons, as the X11
-// desktops' styles do.
-class IconButtonsStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
-            return 1;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
+using testsupport::IconButtonsStyle;
 
 TEST(ApplicationStyle, StandardButtonsCarryNoIcons)
 {
