@@ -83,6 +83,19 @@ void CardPicture::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void CardPicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // A double-click's second press arrives as this event instead of a press. It
+    // is not a click of its own: the first press already was, and a place turned
+    // over must not turn straight back.
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = false;
+        event->accept();
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void CardPicture::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {

@@ -215,16 +215,13 @@ void frmCorvelle::createActions()
     mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &QWidget::close);
 
-    // No exclusive action group: menus draw its members with radio dots, and the
-    // designs carry a check mark. mnuBack_Click moves the mark itself.
     for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
         QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), this);
         action->setObjectName(QStringLiteral("mnuBack(%1)").arg(i));
-        action->setCheckable(true);
         connect(action, &QAction::triggered, this, [this, i] { mnuBack_Click(i); });
         mnuBack[i] = action;
     }
-    mnuBack[0]->setChecked(true);
+    CheckBack(0);
 
     mnuHowToPlay = new QAction(QStringLiteral("&How to Play"), this);
     mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
@@ -341,7 +338,7 @@ void frmCorvelle::arrangeTabOrder()
 void frmCorvelle::Form_Load()
 {
     game_.CardBack = 1;
-    mnuBack[0]->setChecked(true);
+    CheckBack(0);
     game_.Shuffle();
     game_.ResetGame();
     winutil::RestoreWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
@@ -489,9 +486,19 @@ void frmCorvelle::mnuHighScores_Click()
 void frmCorvelle::mnuBack_Click(int index)
 {
     game_.SetCardBack(static_cast<int16_t>(index + 1));
-    for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i)
-        mnuBack[i]->setChecked(i == index);
+    CheckBack(index);
     UpdateAccessibility();
+}
+
+void frmCorvelle::CheckBack(int index)
+{
+    // Only the design in use is checkable at all: menus draw an empty box beside
+    // every unchecked checkable item (and radio dots for an exclusive group), and
+    // the others show no mark and no box.
+    for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
+        mnuBack[i]->setCheckable(i == index);
+        mnuBack[i]->setChecked(i == index);
+    }
 }
 
 void frmCorvelle::mnuHowToPlay_Click()

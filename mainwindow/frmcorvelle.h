@@ -82,6 +82,7 @@ private:
     void mnuNewGame_Click();
     void mnuHighScores_Click();
     void mnuBack_Click(int index);
+    void CheckBack(int index);
     void mnuHowToPlay_Click();
     void mnuAbout_Click();
     void tmrClock_Timer();

@@ -1,7 +1,13 @@
 #include "platform/msgbox.h"
+#include "platform/windowtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -34,6 +40,33 @@ QMessageBox::Icon IconOf(int style)
     }
 }
 
+// What the message box lays out for itself, set right once its buttons are in.
+void Arrange(QMessageBox& box, const QString& caption)
+{
+    // Buttons carry their words only, whatever the style would add.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
+
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* buttons = box.findChild<QDialogButtonBox*>();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (grid == nullptr || buttons == nullptr || label == nullptr)
+        return;
+
+    // The box sizes itself to its text; the button row spans it, so the row's
+    // least width makes the whole box wide enough for its title.
+    const QMargins margins = grid->contentsMargins();
+    buttons->setMinimumWidth(TitleBarWidth(caption) - margins.left() - margins.right());
+
+    // Without an icon the text is indented as if one stood before it; centre it
+    // between the box's margins instead.
+    if (box.icon() == QMessageBox::NoIcon) {
+        grid->removeWidget(label);
+        grid->addWidget(label, 0, 0, 1, grid->columnCount());
+        label->setAlignment(Qt::AlignCenter);
+    }
+}
+
 } // namespace
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
@@ -43,6 +76,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
         parent = QApplication::activeWindow();
 
     QMessageBox box(parent);
+    box.setFont(DialogFont());
     box.setWindowTitle(caption);
     // Texts can carry outside words (a folder's name in a library error); never
     // let them be read as markup.
@@ -56,6 +90,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
         box.setDefaultButton(yes);
         // Esc and the title bar's close button answer No, as on the old platform.
         box.setEscapeButton(no);
+        Arrange(box, caption);
         box.exec();
         return box.clickedButton() == yes ? IDYES : IDNO;
     }
@@ -63,6 +98,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    Arrange(box, caption);
     box.exec();
     return IDOK;
 }

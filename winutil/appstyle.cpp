@@ -58,6 +58,15 @@ public:
 // No base style given: QProxyStyle then takes the one the desktop would have.
 ApplicationStyle::ApplicationStyle() = default;
 
+int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                QStyleHintReturn* returnData) const
+{
+    // Standard buttons (OK, Yes, No) would otherwise show the desktop's pictures.
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton)

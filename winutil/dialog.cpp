@@ -2,11 +2,11 @@
 
 #include "platform/busy.h"
 #include "platform/twips.h"
+#include "platform/windowtext.h"
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
 
 #include <QColor>
-#include <QFont>
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPaintEvent>
@@ -71,11 +71,8 @@ Dialog::Dialog(const QString& tag, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , tag_(tag)
 {
-    // Every dialog: light grey, with the default dialog font in a sans serif that
-    // is on every Linux desktop.
-    QFont font(QStringLiteral("Liberation Sans"), 8);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    // Every dialog: light grey, in the font the message boxes share.
+    setFont(platform::DialogFont());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);

@@ -194,16 +194,18 @@ def deal(table):
 BOX_ROLES = (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
 
 
+def open_boxes(app):
+    """The program's message boxes and dialogs on the screen now."""
+    return [o for o in (attempt(lambda i=i: app.getChildAtIndex(i))
+                        for i in range(attempt(lambda: app.childCount, 0)))
+            if o is not None and attempt(o.getRole) in BOX_ROLES
+            and pyatspi.STATE_SHOWING in states(o)]
+
+
 def answer_box(app, title, text):
     """A message box must be readable and answerable over the bus, as the player hears it."""
-    def open_boxes():
-        return [o for o in (attempt(lambda i=i: app.getChildAtIndex(i))
-                            for i in range(attempt(lambda: app.childCount, 0)))
-                if o is not None and attempt(o.getRole) in BOX_ROLES
-                and pyatspi.STATE_SHOWING in states(o)]
-
     def probe():
-        boxes = open_boxes()
+        boxes = open_boxes(app)
         titled = [b for b in boxes if attempt(lambda b=b: b.name) == title]
         return bool(titled), titled[0] if titled else \
             "boxes: " + (", ".join(describe(b) for b in boxes) or "none")
@@ -217,7 +219,7 @@ def answer_box(app, title, text):
         raise CheckFailed(f"the box {title!r} should have one button: {[describe(b) for b in buttons]}")
     press(buttons[0], f"the button of the box {title!r}")
     wait_for(f"the box {title!r} stayed open after its button was pressed",
-             lambda: (not open_boxes(), ", ".join(describe(b) for b in open_boxes())))
+             lambda: (not open_boxes(app), ", ".join(describe(b) for b in open_boxes(app))))
 
 
 def check_turning_over(app, table):
@@ -276,17 +278,17 @@ def run(pid):
     return 0
 
 
-def main():
-    pid = int(sys.argv[1])
+def main(play=None):
+    """Runs play (the checks by default) on the program whose pid is the first
+    argument; a failure is reported and gives status 1."""
     try:
-        status = run(pid)
+        return (play or run)(int(sys.argv[1]))
     except CheckFailed as failure:
         print(f"FAIL: {failure}", file=sys.stderr)
         return 1
     except GLib.Error as error:
         print(f"FAIL: the accessibility bus answered with an error: {error}", file=sys.stderr)
         return 1
-    return status
 
 
 if __name__ == "__main__":

@@ -15,41 +15,12 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
 pids=()
 
-# descendants PID: every process below PID, deepest first.
-descendants() {
-  local child
-  for child in $(pgrep -P "$1" 2>/dev/null || true); do
-    descendants "$child"
-    echo "$child"
-  done
-}
+# shellcheck source=buses.sh
+. "$here/buses.sh"
 
-any_alive() {
-  local pid
-  for pid in "$@"; do
-    kill -0 "$pid" 2>/dev/null && return 0
-  done
-  return 1
-}
-
-# Ends each process this script started together with whatever it spawned
-# (the accessibility bus's own daemon, services the buses activated), by id.
 cleanup() {
-  local pid below tree=() i
   set +e
-  for pid in "${pids[@]}"; do
-    mapfile -t below < <(descendants "$pid")
-    tree+=("${below[@]}" "$pid")
-  done
-  if ((${#tree[@]})); then
-    kill -TERM "${tree[@]}" 2>/dev/null
-    for ((i = 0; i < 40; i++)); do
-      any_alive "${tree[@]}" || break
-      sleep 0.05
-    done
-    kill -KILL "${tree[@]}" 2>/dev/null
-  fi
-  wait 2>/dev/null
+  stop_started
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -67,80 +38,7 @@ fail() {
 
 # Nothing from the caller's desktop may leak in: this run has its own buses,
 # runtime folder (the instance lock lives there) and settings.
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
-export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
-export XDG_DATA_HOME=$work/data
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# Keeps the launcher from activating dconf for its one setting.
-export GSETTINGS_BACKEND=memory
-
-find_tool() {
-  local dir
-  for dir in /usr/libexec /usr/libexec/at-spi2-core /usr/lib/at-spi2-core /usr/lib/at-spi2; do
-    [ -x "$dir/$1" ] && { echo "$dir/$1"; return 0; }
-  done
-  command -v "$1" || fail "$1 is not installed (package at-spi2-core)"
-}
-launcher=$(find_tool at-spi-bus-launcher)
-command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (package dbus)"
-command -v dbus-send >/dev/null || fail "dbus-send is not installed (package dbus)"
-
-# The session bus: forks itself away, so its pid is taken from what it prints.
-timeout 20 dbus-daemon --session --fork --nopidfile \
-  --print-address=3 --print-pid=4 3>"$work/bus.address" 4>"$work/bus.pid" \
-  >"$work/session-bus.log" 2>&1 || fail "the session bus did not start"
-busPid=$(head -n1 "$work/bus.pid")
-[ -n "$busPid" ] || fail "the session bus printed no pid"
-pids+=("$busPid")
-DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus.address")
-[ -n "$DBUS_SESSION_BUS_ADDRESS" ] || fail "the session bus printed no address"
-export DBUS_SESSION_BUS_ADDRESS
-
-"$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-pids+=("$!")
-
-# wait_until SECONDS COMMAND...: true once COMMAND succeeds.
-wait_until() {
-  local seconds=$1 i
-  shift
-  for ((i = 0; i < seconds * 10; i++)); do
-    "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-a11y_address() {
-  timeout 5 dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-    /org/a11y/bus org.a11y.Bus.GetAddress
-}
-wait_until 20 a11y_address || fail "the accessibility bus launcher did not answer on the session bus"
-a11yAddress=$(a11y_address | tr -d ' ')
-[[ $a11yAddress == unix:* ]] || fail "the accessibility bus has no address: '$a11yAddress'"
-
-# The registry is what lists applications on the desktop; started here rather
-# than left to activation so that a missing one is named in the failure.
-registryd=$(find_tool at-spi2-registryd)
-AT_SPI_BUS_ADDRESS=$a11yAddress "$registryd" >"$work/registryd.log" 2>&1 &
-pids+=("$!")
-registry_up() {
-  timeout 5 dbus-send --bus="$a11yAddress" --print-reply --dest=org.freedesktop.DBus \
-    /org/freedesktop/DBus org.freedesktop.DBus.GetNameOwner string:org.a11y.atspi.Registry
-}
-wait_until 20 registry_up || fail "the registry did not come up on the accessibility bus"
-
-# pyatspi comes with the system's Python, which need not be the first python3.
-# Probed only once the buses are up: an import without a session bus would have
-# libdbus start one of its own on the display.
-python=
-for candidate in python3 /usr/bin/python3; do
-  if command -v "$candidate" >/dev/null &&
-    timeout 30 "$candidate" -c 'import pyatspi' >/dev/null 2>&1; then
-    python=$candidate
-    break
-  fi
-done
-[ -n "$python" ] || fail "no python3 can import pyatspi (package python3-pyatspi)"
+start_accessibility_buses
 
 # A first deal that loses the game (about one shuffle in fifty) leaves no card
 # to turn over, so the checks then ask for a fresh copy and a new shuffle.

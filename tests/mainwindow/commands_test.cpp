@@ -3,10 +3,15 @@
 #include "mainwindow/clock.h"
 #include "platform/msgbox.h"
 
+#include <QMenu>
 #include <QMetaObject>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOption>
 #include <QTime>
 
 #include <array>
+#include <map>
 
 namespace tabletest {
 namespace {
@@ -166,6 +171,55 @@ TEST_F(WindowCommandsTest, ABackDesignRedrawsTheDeckAndTheTurnedOverCardAndMoves
     action(QStringLiteral("mnuBack(2)"))->trigger();
     EXPECT_TRUE(action(QStringLiteral("mnuBack(2)"))->isChecked());
     EXPECT_TRUE(SameImage(Shown(place(4)), Back(3)));
+}
+
+// What the style is asked to draw for each menu item: its check mark or box.
+class MenuItemRecorder final : public QProxyStyle {
+public:
+    struct Indicator {
+        QStyleOptionMenuItem::CheckType type;
+        bool checked;
+    };
+    std::map<QString, Indicator> items;
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_MenuItem) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option))
+                const_cast<MenuItemRecorder*>(this)->items[item->text] = {item->checkType, item->checked};
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+TEST_F(WindowCommandsTest, TheCardBackMenuDrawsAMarkBesideTheChosenDesignAndNothingBesideTheOthers)
+{
+    Start();
+    QMenu* menu = child<QMenu>(QStringLiteral("mnuCardBack"));
+    ASSERT_NE(menu, nullptr);
+    MenuItemRecorder recorder;
+    menu->setStyle(&recorder);
+
+    // At start, after a change, and after choosing the design in use again.
+    for (const int chosen : {0, 4, 4}) {
+        action(QStringLiteral("mnuBack(%1)").arg(chosen))->trigger();
+        recorder.items.clear();
+        menu->adjustSize();
+        menu->grab();
+        ASSERT_EQ(recorder.items.size(), 7u);
+        for (int i = 0; i < 7; ++i) {
+            const QString caption = action(QStringLiteral("mnuBack(%1)").arg(i))->text();
+            const MenuItemRecorder::Indicator& drawn = recorder.items[caption];
+            if (i == chosen) {
+                EXPECT_EQ(drawn.type, QStyleOptionMenuItem::NonExclusive) << "a check mark, not a radio dot";
+                EXPECT_TRUE(drawn.checked) << i;
+            } else {
+                EXPECT_EQ(drawn.type, QStyleOptionMenuItem::NotCheckable) << "chosen " << chosen << ", item " << i;
+            }
+        }
+    }
+    menu->setStyle(nullptr);
 }
 
 TEST_F(WindowCommandsTest, TheDialogsOpenModallyOverTheTable)

@@ -2,6 +2,10 @@
 
 #include "platform/msgbox.h"
 
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -140,6 +144,34 @@ TEST_F(WindowPlayTest, ADifferentRankIsRefusedAndTheFirstCardStaysTurnedOver)
     ClickPlace(0); // turned back face up
     EXPECT_EQ(game().Selected, -1);
     ExpectPlacesMatchGame();
+}
+
+// A double-click as the X server's clicks reach a widget: press, release, then the
+// double-click in place of the second press, and its release.
+void DoubleClick(QWidget* widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+    QTest::mouseDClick(widget, Qt::LeftButton);
+    QTest::mouseRelease(widget, Qt::LeftButton);
+}
+
+TEST_F(WindowPlayTest, ADoubleClickOnTheDeckOrAPlaceIsOneClick)
+{
+    Start(&Descending);
+    QSignalSpy deckClicks(deck(), &CardPicture::clicked);
+    DoubleClick(deck());
+    EXPECT_EQ(deckClicks.size(), 1);
+    EXPECT_EQ(game().NextCard, 10);
+
+    // Turned over by the double-click, and it stays so; the next click turns it back.
+    DoubleClick(place(3));
+    EXPECT_EQ(game().Selected, 3);
+    ExpectPlacesMatchGame();
+    ClickPlace(3);
+    EXPECT_EQ(game().Selected, -1);
+    ExpectPlacesMatchGame();
+    EXPECT_TRUE(boxes_.calls().empty());
 }
 
 TEST_F(WindowPlayTest, ADealWithNoPairEndsInALoss)

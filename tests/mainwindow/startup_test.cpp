@@ -212,8 +212,6 @@ TEST_F(WindowStartUpTest, MenuBarHasTheCommandsWithAccessKeysAndF1)
               QStringList({"&Crown Royal", "&Butterfly", "&Starlet", "&Fractal Design", "&Happy Face", "&Grey Design",
                            "&Yellow Dashes"}));
     EXPECT_EQ(Captions(child<QMenu>(QStringLiteral("mnuHelp"))), QStringList({"&How to Play", "&About Corvelle"}));
-    for (int i = 0; i < 7; ++i)
-        EXPECT_TRUE(action(QStringLiteral("mnuBack(%1)").arg(i))->isCheckable());
     EXPECT_EQ(action(QStringLiteral("mnuHowToPlay"))->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_EQ(child<QMenu>(QStringLiteral("mnuFile"))->actions().at(1), action(QStringLiteral("mnuDeal")));
 }

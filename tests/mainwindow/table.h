@@ -6,6 +6,7 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
+#include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "winutil/dialog.h"
 
@@ -29,6 +30,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 
 // Readable failures for Qt's strings (and, through it, string lists).
 inline void PrintTo(const QString& text, std::ostream* os)
@@ -41,10 +43,7 @@ namespace tabletest {
 using mainwindow::CardPicture;
 using mainwindow::frmCorvelle;
 
-inline QString BinDir()
-{
-    return QStringLiteral(CORVELLE_BIN_DIR);
-}
+using testsupport::BinDir;
 
 // Card code of rank 1..13 in suit 0..3, in the library's numbering.
 inline int16_t Code(int rank, int suit)
@@ -119,11 +118,20 @@ protected:
     {
         InstallLibrary();
         window_ = StartProgram();
-        ASSERT_NE(window_, nullptr);
+        ASSERT_NE(window_, nullptr) << WhyNoWindow();
         if (deck != nullptr)
             game().Deck = *deck;
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    // Why start-up gave no window: the messages it showed.
+    std::string WhyNoWindow() const
+    {
+        std::string why = "start-up refused";
+        for (const auto& call : boxes_.calls())
+            why += ": \"" + call.text.toStdString() + '"';
+        return why;
     }
 
     game::Game& game() { return window_->game(); }

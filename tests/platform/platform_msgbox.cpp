@@ -1,18 +1,26 @@
 #include "platform/msgbox.h"
+#include "platform/windowtext.h"
+#include "tests/support/iconbuttonsstyle.h"
 #include "tests/support/scriptedmessageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -144,6 +152,86 @@ TEST(RealMessageBoxCaption, EmptyCaptionIsTheApplicationTitle)
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->title, "Corvelle");
     EXPECT_EQ(result, IDOK);
+}
+
+using testsupport::IconButtonsStyle;
+
+// The columns of the text's ink within the label's rows, in box coordinates.
+struct Ink {
+    int left = -1;
+    int right = -1;
+};
+
+Ink TextInk(QMessageBox* box, QLabel* label)
+{
+    const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect rows = label->geometry();
+    const QColor face = box->palette().color(QPalette::Window);
+    Ink ink;
+    for (int y = rows.top(); y <= rows.bottom(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < face.lightness() - 80) {
+                ink.left = ink.left < 0 ? x : std::min(ink.left, x);
+                ink.right = std::max(ink.right, x);
+            }
+        }
+    }
+    return ink;
+}
+
+struct ProgramBox {
+    const char* text;
+    int style;
+    const char* caption; // empty: the application title
+};
+
+// Every message box the program shows.
+const ProgramBox ProgramBoxes[] = {
+    {"Corvelle is already running.", 0, ""},
+    {"Sorry, this game needs Version 1.01 of VBCARDS.DLL.", 0, ""},
+    {"The card library /usr/lib/corvelle/libvbcards.so was not found.", 0, ""},
+    {"Are you sure that you want to abandon this game?", 36, "Exit Game?"},
+    {"Are you sure you want to abandon this game?", 36, "Exit Game?"},
+    {"Sorry, you lost!", 0, "Game Over"},
+    {"Your final score is 0.", 0, "Game Over"},
+    {"These cards don't match!", 0, "Corvelle"},
+    {"Please enter your name for the Top Ten Scores list.", 0, ""},
+};
+
+TEST(ProgramMessageBoxes, ShowTheirTitleWholeTheirTextCentredAndNoButtonIcons)
+{
+    QApplication::setStyle(new IconButtonsStyle);
+    // Four buttons of the smallest usual size, at the least.
+    EXPECT_GE(platform::TitleBarButtonRoom(), 4 * 16);
+
+    for (const ProgramBox& c : ProgramBoxes) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        const QString caption = *c.caption ? QString::fromUtf8(c.caption) : QStringLiteral("Corvelle");
+        std::optional<SeenBox> seen;
+        RunBox(text, c.style, QString::fromUtf8(c.caption),
+               [&](QMessageBox* box) {
+                   EXPECT_GE(box->width(), platform::TitleTextWidth(caption) + platform::TitleBarButtonRoom())
+                       << "title text " << platform::TitleTextWidth(caption) << " px";
+                   for (QAbstractButton* button : box->buttons())
+                       EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+
+                   auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                   ASSERT_NE(label, nullptr);
+                   EXPECT_EQ(label->font().toString(), platform::DialogFont().toString());
+                   if (c.style == platform::MB_OK) {
+                       const Ink ink = TextInk(box, label);
+                       ASSERT_GE(ink.left, 0) << "no text drawn";
+                       const int leftGap = ink.left;
+                       const int rightGap = box->width() - 1 - ink.right;
+                       EXPECT_LE(std::abs(leftGap - rightGap), 2) << "left " << leftGap << ", right " << rightGap;
+                   }
+                   box->button(box->buttons().size() == 1 ? QMessageBox::Ok : QMessageBox::No)->click();
+               },
+               seen);
+        ASSERT_TRUE(seen.has_value()) << "no message box appeared";
+        EXPECT_EQ(seen->title, caption);
+    }
 }
 
 TEST(ScriptedMessageBoxes, RecordsShownCaptionsAndAnswersQuestionsInOrder)

@@ -6,6 +6,7 @@
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/asuser.h"
+#include "tests/support/files.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -22,6 +24,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QTableWidgetItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -30,6 +33,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -162,7 +166,7 @@ TEST_F(ReadOnlyFolderTest, AWonGameIsListedForTheRunAndTheFileStaysAsItWas)
         << "the folder's mode does not bind this user";
 
     window_ = StartProgram();
-    ASSERT_NE(window_, nullptr);
+    ASSERT_NE(window_, nullptr) << WhyNoWindow();
     EXPECT_EQ(program_->highScores.HighNames[0], QStringLiteral("Old"));
     game().Deck = tabletest::DescendingDeck();
     window_->show();
@@ -209,6 +213,27 @@ TEST_F(ReadOnlyFolderTest, AWonGameIsListedForTheRunAndTheFileStaysAsItWas)
               modified.toString(Qt::ISODateWithMs).toStdString());
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("corvelle.ini"), QStringLiteral("libvbcards.so")}));
+}
+
+// The unprivileged rerun says which folder keeps its user out, rather than
+// failing later on a program or library it cannot open.
+TEST(UnprivilegedRun, NamesWhatTheUserCannotEnterReadOrRun)
+{
+    QTemporaryDir closed(QStringLiteral("/tmp/corvelle-reach-XXXXXX")); // mode 700, not that user's
+    ASSERT_TRUE(closed.isValid());
+    const QString file = closed.filePath(QStringLiteral("program"));
+    ASSERT_TRUE(testsupport::WriteBytes(file, "x"));
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+
+    const std::string entering = testsupport::UnreachableReason(file, false);
+    EXPECT_NE(entering.find("cannot enter " + closed.path().toStdString() + " (mode 700"), std::string::npos)
+        << entering;
+
+    ASSERT_TRUE(QFile::setPermissions(closed.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                         | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+    EXPECT_EQ(testsupport::UnreachableReason(file, false), "");
+    const std::string running = testsupport::UnreachableReason(file, true);
+    EXPECT_NE(running.find("cannot run " + file.toStdString()), std::string::npos) << running;
 }
 
 } // namespace

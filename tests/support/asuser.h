@@ -11,11 +11,17 @@
 // makes the child's outcome this test's: a failure with the child's output, or a
 // skip with its reason. Run as anyone else it returns false and the test goes on
 // in this process. The child creates its own temporary files; its home, runtime
-// and temporary directory are one directory that is removed afterwards.
+// and temporary directory are one directory that is removed afterwards. It runs
+// a copy of this executable and of the libraries beside it (BinDir() names the
+// copy's folder), so the build tree may lie where that user cannot enter.
+
+#include "tests/support/bindir.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -34,6 +41,66 @@
 namespace testsupport {
 
 inline constexpr unsigned UnprivilegedId = 65534;
+
+// Why the unprivileged user cannot open path (read, and run it if `run`), or
+// empty if it can: every folder on the way must let that user in.
+inline std::string UnreachableReason(const QString& path, bool run)
+{
+    const auto allows = [](const struct stat& st, mode_t owner, mode_t group, mode_t others) {
+        if (st.st_uid == UnprivilegedId)
+            return (st.st_mode & owner) != 0;
+        if (st.st_gid == UnprivilegedId)
+            return (st.st_mode & group) != 0;
+        return (st.st_mode & others) != 0;
+    };
+    const auto describe = [](const QString& p, const struct stat& st) {
+        return p.toStdString() + " (mode " + QString::number(st.st_mode & 07777, 8).toStdString() + ", owner "
+            + std::to_string(st.st_uid) + ")";
+    };
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    QString folder;
+    const QStringList parts = absolute.split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += u'/' + parts[i];
+        struct stat st {};
+        if (stat(QFile::encodeName(folder).constData(), &st) != 0)
+            return folder.toStdString() + " is missing";
+        if (!allows(st, S_IXUSR, S_IXGRP, S_IXOTH))
+            return "user " + std::to_string(UnprivilegedId) + " cannot enter " + describe(folder, st);
+    }
+    struct stat st {};
+    if (stat(QFile::encodeName(absolute).constData(), &st) != 0)
+        return absolute.toStdString() + " is missing";
+    if (!allows(st, S_IRUSR, S_IRGRP, S_IROTH) || (run && !allows(st, S_IXUSR, S_IXGRP, S_IXOTH)))
+        return "user " + std::to_string(UnprivilegedId) + " cannot " + (run ? "run " : "read ") + describe(absolute, st);
+    return {};
+}
+
+// Copies the test program and the libraries it loads from its folder into
+// `folder`, readable by everyone; returns the copy's path, or empty with `why`.
+inline QString CopyForUnprivilegedUser(const QString& program, const QString& folder, std::string& why)
+{
+    const QFileDevice::Permissions readable = QFileDevice::ReadOwner | QFileDevice::WriteOwner
+        | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions runnable =
+        readable | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    if (!QDir().mkpath(folder) || !QFile::setPermissions(folder, runnable)) {
+        why = "cannot make the folder " + folder.toStdString();
+        return {};
+    }
+    const QFileInfo self(program);
+    QStringList files{self.fileName()};
+    files += QDir(self.absolutePath()).entryList({QStringLiteral("*.so")}, QDir::Files);
+    for (const QString& name : files) {
+        const QString to = folder + u'/' + name;
+        if (!QFile::copy(self.absolutePath() + u'/' + name, to)
+            || !QFile::setPermissions(to, name == self.fileName() ? runnable : readable)) {
+            why = "cannot copy " + name.toStdString() + " to " + folder.toStdString();
+            return {};
+        }
+    }
+    return folder + u'/' + self.fileName();
+}
 
 inline bool RanAsUnprivilegedUser()
 {
@@ -66,7 +133,18 @@ inline bool RanAsUnprivilegedUser()
         return true;
     }
 
+    // The build tree may lie in a folder that user cannot enter (root's home).
+    std::string why;
+    const QString copy = CopyForUnprivilegedUser(self, home.path() + QStringLiteral("/bin"), why);
+    if (why.empty())
+        why = UnreachableReason(copy, true);
+    if (!why.empty()) {
+        ADD_FAILURE() << name.toStdString() << " cannot run as user " << UnprivilegedId << ": " << why;
+        return true;
+    }
+
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(BinDirVariable), QFileInfo(copy).absolutePath());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.remove(QStringLiteral("DISPLAY"));
     env.insert(QStringLiteral("HOME"), home.path());
@@ -79,7 +157,7 @@ inline bool RanAsUnprivilegedUser()
     child.setProcessChannelMode(QProcess::MergedChannels);
     const QString uid = QString::number(UnprivilegedId);
     child.start(setpriv, {QStringLiteral("--reuid=") + uid, QStringLiteral("--regid=") + uid,
-                          QStringLiteral("--clear-groups"), QStringLiteral("--"), self,
+                          QStringLiteral("--clear-groups"), QStringLiteral("--"), copy,
                           QStringLiteral("--gtest_filter=") + name});
     const bool finished = child.waitForFinished(120000);
     if (!finished) {

@@ -1,8 +1,11 @@
 // ctest runs each case in a fresh process, so what one case loads cannot hide
 // what another would.
+#include "tests/support/iconbuttonsstyle.h"
 #include "winutil/appstyle.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QIcon>
 #include <QImage>
@@ -71,6 +74,25 @@ TEST(ApplicationStyle, KeepsTheDesktopStyleAndDrawsTheArrow)
 
     // Every other picture is still the desktop style's.
     EXPECT_FALSE(style->standardIcon(QStyle::SP_MessageBoxQuestion).isNull());
+}
+
+using testsupport::IconButtonsStyle;
+
+TEST(ApplicationStyle, StandardButtonsCarryNoIcons)
+{
+    auto* style = new winutil::ApplicationStyle;
+    style->setBaseStyle(new IconButtonsStyle);
+    QApplication::setStyle(style);
+
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Yes | QDialogButtonBox::No);
+    ASSERT_EQ(buttons.buttons().size(), 3);
+    for (QAbstractButton* button : buttons.buttons())
+        EXPECT_TRUE(button->icon().isNull()) << button->text().toStdString();
+
+    // The witness: the base style alone would have given them icons.
+    QApplication::setStyle(new IconButtonsStyle);
+    QDialogButtonBox plain(QDialogButtonBox::Ok);
+    EXPECT_FALSE(plain.buttons().front()->icon().isNull());
 }
 
 } // namespace
