@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
-bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils
+# Only the path goes to standard output, for deb=$(bash scripts/package.sh).
+bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils >&2
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
