@@ -28,13 +28,15 @@ if [ "${1:-}" = "--play" ]; then
       HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
       "$root/usr/games/corvelle" >>"$home/program.log" 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvelle$' | head -n1) \
+    # Whole outputs into variables: under pipefail, grep -q or head closing a pipe
+    # early would fail the writer.
+    windows=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvelle$') \
       || { cat "$home/program.log" >&2; fail "the packaged program showed no window"; }
     # A refusal would show a message box titled Corvelle: only the table may be up.
-    xprop -id "$window" _NET_WM_WINDOW_TYPE | grep -q '_NET_WM_WINDOW_TYPE_NORMAL' \
-      || fail "the window shown is not the table: $(xprop -id "$window" _NET_WM_WINDOW_TYPE)"
-    [ "$(xdotool search --onlyvisible --pid "$pid" --name '^Corvelle$' | wc -l)" -eq 1 ] \
-      || fail "more than the table is showing"
+    [ "$(wc -l <<<"$windows")" -eq 1 ] || fail "more than the table is showing: $windows"
+    window=$windows
+    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE)
+    [[ $type == *_NET_WM_WINDOW_TYPE_NORMAL* ]] || fail "the window shown is not the table: $type"
   }
 
   # File > Exit from the keyboard; no game is in progress, so nothing is asked.
@@ -63,8 +65,8 @@ if [ "${1:-}" = "--play" ]; then
   # player's top ten beside the places survives the next save.
   printf '[High Scores]\r\nName1=Ada\r\nScore1=300\r\n' >>"$ini"
   start
-  xdotool getwindowgeometry "$window" | grep -q 'Position: 100,80 ' \
-    || fail "the table did not open at its saved place: $(xdotool getwindowgeometry "$window")"
+  geometry=$(xdotool getwindowgeometry "$window")
+  [[ $geometry == *"Position: 100,80 "* ]] || fail "the table did not open at its saved place: $geometry"
   quit
   grep -q $'^Name1=Ada\r$' "$ini" && grep -q $'^Score1=300\r$' "$ini" \
     || fail "the top ten did not survive a save: $(cat -A "$ini")"
