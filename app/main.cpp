@@ -19,8 +19,9 @@ int main(int argc, char** argv)
     QApplication::setStyle(new winutil::ApplicationStyle);
     QApplication::setWindowIcon(winutil::HeartIcon());
 
-    // No command line and no environment of our own: everything the program needs
-    // sits in its own directory.
+    // No command line and no environment of our own: the program finds its card
+    // library, and its settings file unless built for a system-wide install
+    // (platform::SettingsFolder), in its own directory.
     const QString programPath = QCoreApplication::applicationFilePath();
     platform::QtMessageBoxes boxes;
     mainwindow::Program program(QCoreApplication::applicationDirPath(), QFileInfo(programPath).completeBaseName(),

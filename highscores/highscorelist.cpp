@@ -1,6 +1,7 @@
 #include "highscores/highscorelist.h"
 
 #include "platform/profile.h"
+#include "platform/settingsfolder.h"
 
 #include <QString>
 
@@ -24,8 +25,8 @@ QString NoEntry()
 
 } // namespace
 
-HighScoreList::HighScoreList(const QString& programDir)
-    : path_(platform::ResolveProfilePath(programDir, QString::fromLatin1(HighScoreFile)))
+HighScoreList::HighScoreList(const QString& settingsDir)
+    : path_(platform::ResolveProfilePath(settingsDir, QString::fromLatin1(HighScoreFile)))
 {
     HighNames.fill(NoEntry());
     HighScores.fill(0);
@@ -46,6 +47,7 @@ void HighScoreList::SaveHighScores() const
     // Key by key in the order Name1, Score1, Name2, ..., then one atomic write, so
     // the file holds either the old list or the whole new one. A failed write
     // leaves the list in memory as it is and the next run reads the older file.
+    platform::MakeSettingsFolder(path_);
     platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {
         const QString n = QString::number(i + 1);

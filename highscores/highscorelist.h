@@ -13,7 +13,8 @@ inline constexpr const char* HighScoreFile = "corvelle.ini";
 // The top-ten list and its hand-over values, program-wide for the whole run.
 class HighScoreList {
 public:
-    explicit HighScoreList(const QString& programDir);
+    // settingsDir: the folder of corvelle.ini (platform::SettingsFolder).
+    explicit HighScoreList(const QString& settingsDir);
 
     void LoadHighScores();
     void SaveHighScores() const; // failures are ignored; the list in memory stands

@@ -3,18 +3,20 @@
 #include "mainwindow/frmcorvelle.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
+#include "platform/settingsfolder.h"
 
 namespace mainwindow {
 
 Program::Program(const QString& directory, const QString& exeBaseName, const QString& programPath,
                  platform::MessageBoxes& boxes)
     : directory(directory)
+    , settingsDirectory(platform::SettingsFolder(directory))
     , exeBaseName(exeBaseName)
     , programPath(programPath)
     , boxes(boxes)
     , instance(programPath)
-    , highScores(directory)
-    , places(directory, exeBaseName)
+    , highScores(settingsDirectory)
+    , places(settingsDirectory, exeBaseName)
 {
 }
 

@@ -23,12 +23,14 @@ inline constexpr int16_t RequiredCardVersion = 101;
 // Everything that lives for the whole run, built once in main() (or by a test with
 // its own directory) and handed to the windows that need it.
 struct Program {
-    // directory: where the program, its card library and its settings files are;
-    // exeBaseName names the placement file; programPath keys the single instance.
+    // directory: where the program and its card library are, and by default its
+    // settings file (platform::SettingsFolder); exeBaseName names the placement
+    // file; programPath keys the single instance.
     Program(const QString& directory, const QString& exeBaseName, const QString& programPath,
             platform::MessageBoxes& boxes);
 
     QString directory;
+    QString settingsDirectory;
     QString exeBaseName;
     QString programPath;
     platform::MessageBoxes& boxes;

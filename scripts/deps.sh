@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing need, when missing.
+# Installs the Debian packages that building, playing and testing need, when missing;
+# any packages named as arguments too.
 set -euo pipefail
 
 packages=(
@@ -15,7 +16,7 @@ packages=(
 )
 
 missing=()
-for p in "${packages[@]}"; do
+for p in "${packages[@]}" "$@"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     missing+=("$p")
   fi

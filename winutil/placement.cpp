@@ -1,6 +1,7 @@
 #include "winutil/placement.h"
 
 #include "platform/profile.h"
+#include "platform/settingsfolder.h"
 
 #include <QString>
 
@@ -30,8 +31,8 @@ int64_t HalfRounded64(int64_t v)
 
 } // namespace
 
-WindowPlaces::WindowPlaces(const QString& programDir, const QString& exeBaseName)
-    : path_(platform::ResolveProfilePath(programDir, exeBaseName + QStringLiteral(".INI")))
+WindowPlaces::WindowPlaces(const QString& settingsDir, const QString& exeBaseName)
+    : path_(platform::ResolveProfilePath(settingsDir, exeBaseName + QStringLiteral(".INI")))
 {
 }
 
@@ -43,6 +44,7 @@ int32_t WindowPlaces::GetPlacementValue(const QString& key, int32_t def) const
 void WindowPlaces::PutPlacementValue(const QString& key, int32_t value) const
 {
     // A failed write only costs the remembered place; the next run centres.
+    platform::MakeSettingsFolder(path_);
     platform::WritePrivateProfileString(QString::fromLatin1(PlacementSection), key,
                                         QString::number(value), path_);
 }

@@ -15,9 +15,10 @@ inline constexpr const char* PlacementSection = "Corvelle";
 // The placement file and the program-wide RememberPlacement flag.
 class WindowPlaces {
 public:
-    // The file is exeBaseName + ".INI" in programDir, matched without regard to
-    // case, so with the program named corvelle it is the high-score file too.
-    WindowPlaces(const QString& programDir, const QString& exeBaseName);
+    // The file is exeBaseName + ".INI" in settingsDir (platform::SettingsFolder),
+    // matched without regard to case, so with the program named corvelle it is the
+    // high-score file too.
+    WindowPlaces(const QString& settingsDir, const QString& exeBaseName);
 
     int32_t GetPlacementValue(const QString& key, int32_t def) const;
     void PutPlacementValue(const QString& key, int32_t value) const;

@@ -69,6 +69,8 @@ appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 \
   || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree failed"; }
 grep -q 'dir-no-metadata-found' "$work/tree.log" && fail "appstreamcli found no metadata in the tree"
 
+[ -s "$root/$datadir/man/man6/corvelle.6" ] || fail "no manual page"
+
 icons=$root/$datadir/icons/hicolor
 [ -s "$icons/scalable/apps/corvelle.svg" ] || fail "no scalable icon"
 for size in 32 48 64 128 256; do

@@ -2,9 +2,12 @@
 #include "winutil/placement.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +49,40 @@ TEST(PlacementSharedFile, EachSideLeavesTheOtherSectionAlone)
     // Saving the list again touches nothing outside its own section.
     list.SaveHighScores();
     EXPECT_EQ(ReadAll(places.path()), after);
+}
+
+// A player's data folder need not exist yet: it appears with the first save of
+// either side, not when the file is merely read at start-up.
+TEST(PlacementSharedFile, TheFirstSaveOfEitherSideCreatesTheMissingFolder)
+{
+    const struct {
+        const char* name;
+        std::function<void(const winutil::WindowPlaces&, highscores::HighScoreList&)> save;
+        QByteArray expectedStart;
+    } cases[] = {
+        {"window place",
+         [](const winutil::WindowPlaces& places, highscores::HighScoreList&) {
+             places.PutPlacementValue(QStringLiteral("WindowLeft"), 1500);
+         },
+         "[Corvelle]\r\nWindowLeft=1500\r\n"},
+        {"top ten",
+         [](const winutil::WindowPlaces&, highscores::HighScoreList& list) { list.SaveHighScores(); },
+         "[High Scores]\r\nName1=No Entry\r\nScore1=0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("share/corvelle"));
+        const winutil::WindowPlaces places(folder, QStringLiteral("corvelle"));
+        highscores::HighScoreList list(folder);
+        list.LoadHighScores();
+        EXPECT_EQ(places.GetPlacementValue(QStringLiteral("WindowLeft"), -1), -1);
+        ASSERT_FALSE(QDir(base.filePath(QStringLiteral("share"))).exists());
+
+        c.save(places, list);
+        EXPECT_EQ(places.path(), folder + QStringLiteral("/corvelle.ini"));
+        EXPECT_TRUE(ReadAll(places.path()).startsWith(c.expectedStart));
+    }
 }
 
 } // namespace

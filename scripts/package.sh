@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the Debian package in a scratch copy of the tree (what git tracks, as it
+# stands in the working tree, plus new files not ignored), so the checkout stays
+# clean, and prints the path of the .deb it leaves in build/package/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+# Only the path goes to standard output, for deb=$(bash scripts/package.sh).
+bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils >&2
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+src=$tmp/corvelle
+mkdir "$src"
+git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
+  [ -e "$f" ] || [ -L "$f" ] || continue # deleted in the working tree
+  printf '%s\0' "$f"
+done | tar --null --no-recursion -T - -cf - | tar -C "$src" -xf -
+
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
+(cd "$src" && dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1 \
+  || { tail -n 60 "$tmp/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
+
+out=$top/build/package
+rm -rf "$out"
+mkdir -p "$out"
+debs=("$tmp"/corvelle_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "no single corvelle .deb was built" >&2; exit 1; }
+cp "${debs[0]}" "$tmp/build.log" "$out/"
+echo "$out/$(basename "${debs[0]}")"

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Checks the Debian package that scripts/package.sh built, without building it
+# again: lintian, the desktop entry and metainfo as shipped, the layout, and the
+# unpacked program played by a player whose settings must land in their own data
+# folder and nowhere under /usr.
+#   package_test.sh [DEB]      (default: the one .deb in build/package/)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# The program's half, run under a private Xvfb: play ROOT HOME
+if [ "${1:-}" = "--play" ]; then
+  root=$2
+  home=$3
+  : "${DISPLAY:?needs an X display}"
+  pid=
+  trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true' EXIT
+  ini=$home/.local/share/corvelle/corvelle.ini
+
+  # Starts the launcher as a player would, with every XDG folder at its default.
+  start() {
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_STATE_HOME \
+      HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
+      "$root/usr/games/corvelle" >>"$home/program.log" 2>&1 &
+    pid=$!
+    # Whole outputs into variables: under pipefail, grep -q or head closing a pipe
+    # early would fail the writer.
+    windows=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvelle$') \
+      || { cat "$home/program.log" >&2; fail "the packaged program showed no window"; }
+    # A refusal would show a message box titled Corvelle: only the table may be up.
+    [ "$(wc -l <<<"$windows")" -eq 1 ] || fail "more than the table is showing: $windows"
+    window=$windows
+    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE)
+    [[ $type == *_NET_WM_WINDOW_TYPE_NORMAL* ]] || fail "the window shown is not the table: $type"
+  }
+
+  # File > Exit from the keyboard; no game is in progress, so nothing is asked.
+  quit() {
+    for _ in 1 2 3; do
+      xdotool windowfocus --sync "$window" key --delay 200 Escape alt+f x || true
+      for _ in $(seq 60); do
+        kill -0 "$pid" 2>/dev/null || break 2
+        sleep 0.05
+      done
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the packaged program did not exit"
+    wait "$pid" || fail "the packaged program exited with status $?"
+    pid=
+  }
+
+  start
+  [ ! -e "$home/.local/share/corvelle" ] || fail "the settings folder was made at start-up, before any save"
+  xdotool windowmove --sync "$window" 100 80
+  quit
+  [ -f "$ini" ] || fail "no $ini after the window closed"
+  grep -q $'^WindowLeft=1500\r$' "$ini" && grep -q $'^WindowTop=1200\r$' "$ini" \
+    || fail "the window's place (100, 80) was not saved: $(cat -A "$ini")"
+
+  # The next run reads the same file: the table opens where it was left, and the
+  # player's top ten beside the places survives the next save.
+  printf '[High Scores]\r\nName1=Ada\r\nScore1=300\r\n' >>"$ini"
+  start
+  geometry=$(xdotool getwindowgeometry "$window")
+  [[ $geometry == *"Position: 100,80 "* ]] || fail "the table did not open at its saved place: $geometry"
+  quit
+  grep -q $'^Name1=Ada\r$' "$ini" && grep -q $'^Score1=300\r$' "$ini" \
+    || fail "the top ten did not survive a save: $(cat -A "$ini")"
+  exit 0
+fi
+
+deb=${1:-}
+if [ -z "$deb" ]; then
+  debs=("$top"/build/package/corvelle_*.deb)
+  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb in build/package (run scripts/package.sh)"
+  deb=${debs[0]}
+fi
+[ -f "$deb" ] || fail "no package $deb"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+echo "== lintian $(basename "$deb")"
+lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+app=$root/usr/lib/corvelle
+[ -f "$app/corvelle" ] && [ -x "$app/corvelle" ] || fail "no program in /usr/lib/corvelle"
+[ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
+case $(readlink "$root/usr/games/corvelle") in
+  /*|'') fail "/usr/games/corvelle is not a relative link" ;;
+esac
+[ "$(readlink -f "$root/usr/games/corvelle")" = "$app/corvelle" ] || fail "/usr/games/corvelle does not lead to the program"
+[ -f "$root/usr/share/man/man6/corvelle.6.gz" ] || fail "no manual page corvelle.6"
+
+desktop=$root/usr/share/applications/org.example.corvelle.desktop
+metainfo=$root/usr/share/metainfo/org.example.corvelle.metainfo.xml
+desktop-file-validate "$desktop" || fail "the packaged desktop entry does not validate"
+appstreamcli validate --no-net --pedantic "$metainfo" || fail "the packaged metainfo does not validate"
+appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 \
+  || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree failed on the unpacked package"; }
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"${version%%-*}\"" "$metainfo" \
+  || fail "the package's version $version is not the metainfo's release"
+
+echo "== playing the unpacked package"
+listing() { (cd "$root" && find . -printf '%p %y %m %s %T@\n' | LC_ALL=C sort); }
+listing >"$work/before"
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+bash "$top/tests/support/with-xvfb.sh" bash "$0" --play "$root" "$home"
+listing >"$work/after"
+diff "$work/before" "$work/after" || fail "the program changed the unpacked /usr"
+echo "PASS"

@@ -1,0 +1,45 @@
+// Built with the system-wide choice switched on, whatever this build's own choice.
+#include "platform/settingsfolder.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+#include <QtGlobal>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Restores one environment variable when the test ends.
+class ScopedEnv {
+public:
+    explicit ScopedEnv(const char* name)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name))
+    {
+    }
+    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(SettingsFolder, SystemWideInstallKeepsTheFileInThePlayersDataFolder)
+{
+    QTemporaryDir tmp;
+    ScopedEnv home("HOME");
+    ScopedEnv dataHome("XDG_DATA_HOME");
+    const QString programDir = QStringLiteral("/usr/lib/corvelle");
+
+    qputenv("HOME", tmp.filePath(QStringLiteral("home")).toUtf8());
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(platform::SettingsFolder(programDir), tmp.filePath(QStringLiteral("home/.local/share/corvelle")));
+
+    qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("data")).toUtf8());
+    EXPECT_EQ(platform::SettingsFolder(programDir), tmp.filePath(QStringLiteral("data/corvelle")));
+}
+
+} // namespace
