@@ -27,21 +27,32 @@ fail() {
   exit 1
 }
 
-# run_once: starts the program, prints its main window's outer geometry
-# (WxH+X+Y) and closes it.
+# settled ID: the outer geometry (WxH+X+Y) of window ID of $pid, once the window
+# manager has done framing or moving it.
+settled() {
+  local geometry last=
+  for _ in $(seq 50); do
+    read -r _ _ geometry _ < <("$xwin" list "$pid" | grep "^$1 ")
+    [ "$geometry" = "$last" ] && break
+    last=$geometry
+    sleep 0.1
+  done
+  echo "$geometry"
+}
+
+# run_once [X Y]: starts the program, prints its main window's outer geometry
+# (WxH+X+Y) as it came up, moves it as a player would (to X, Y, if given; the
+# window manager moves the frame) and closes it.
 run_once() {
   "$work/corvelle" >>"$work/program.log" 2>&1 &
   pid=$!
   local id geometry
   id=$("$xwin" wait "$pid" Corvelle 20000) || fail "no window titled Corvelle"
-  # The window manager may still be framing it: read once it holds still.
-  local last=
-  for _ in $(seq 50); do
-    read -r _ _ geometry _ < <("$xwin" list "$pid" | grep "^$id ")
-    [ "$geometry" = "$last" ] && break
-    last=$geometry
-    sleep 0.1
-  done
+  geometry=$(settled "$id")
+  if [ $# -eq 2 ]; then
+    xdotool windowmove "$id" "$1" "$2"
+    settled "$id" >"$work/left-at"
+  fi
   "$xwin" close "$id" 20000 || fail "window $id did not close"
   wait "$pid" || fail "the program ended with status $?"
   pid=
