@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick
+  openbox weston qt6-wayland
   fonts-liberation2
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream

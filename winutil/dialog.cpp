@@ -2,6 +2,7 @@
 
 #include "platform/busy.h"
 #include "platform/twips.h"
+#include "platform/windowframe.h"
 #include "platform/windowtext.h"
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QPalette>
 #include <QPaintEvent>
+#include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
@@ -36,23 +38,18 @@ ScreenTwips ScreenOf(const QWidget& widget)
     return {platform::TwipsPerPixelX(screen), platform::TwipsPerPixelY(screen), platform::ScreenSizeTwips(&widget)};
 }
 
-// The outer size, title bar and border included. A window not yet shown may not
-// know its frame (some window managers tell only once it is mapped); then this is
-// its client size.
+// The outer size, title bar and border included, also before the window is
+// first shown.
 QSize OuterSizeTwips(QWidget& window, const ScreenTwips& s)
 {
-    // Creating the native window (without showing it) lets the platform report
-    // the frame where it can.
-    if (window.isWindow())
-        window.winId();
-    const QSize pixels = window.frameGeometry().size();
+    const QSize pixels = platform::OuterRect(window).size();
     return {pixels.width() * s.perPixelX, pixels.height() * s.perPixelY};
 }
 
-// A top-level widget's pos() and move() address its outer top-left corner.
-Position PositionTwips(const QWidget& window, const ScreenTwips& s)
+Position PositionTwips(QWidget& window, const ScreenTwips& s)
 {
-    return {window.pos().x() * s.perPixelX, window.pos().y() * s.perPixelY};
+    const QPoint outer = platform::OuterRect(window).topLeft();
+    return {outer.x() * s.perPixelX, outer.y() * s.perPixelY};
 }
 
 int ToPixels(int32_t twips, int perPixel)
@@ -62,7 +59,37 @@ int ToPixels(int32_t twips, int perPixel)
 
 void MoveTo(QWidget& window, Position p, const ScreenTwips& s)
 {
-    window.move(ToPixels(p.left, s.perPixelX), ToPixels(p.top, s.perPixelY));
+    platform::MoveOuterTo(window, QPoint(ToPixels(p.left, s.perPixelX), ToPixels(p.top, s.perPixelY)));
+}
+
+// A remembered place, or centred over the parent or the screen; kept on screen.
+void PlaceDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
+{
+    const ScreenTwips s = ScreenOf(parent ? *parent : dialog);
+    const QSize size = OuterSizeTwips(dialog, s);
+
+    Position p;
+    if (places.RememberPlacement == 1) {
+        p.left = places.GetPlacementValue(dialog.tag() + QStringLiteral("Left"), 0);
+        p.top = places.GetPlacementValue(dialog.tag() + QStringLiteral("Top"), 0);
+    }
+    // (0, 0) is also what a dialog that was never closed through CloseDialog reads.
+    if (places.RememberPlacement == 0 || p == Position{}) {
+        if (parent) {
+            // Frame to frame: the parent's outer rectangle, the dialog's outer size.
+            const QRect outer = platform::OuterRect(*parent->window());
+            p = CentreOverParent(outer.left(), outer.top(), outer.left() + outer.width(),
+                                 outer.top() + outer.height(), s.perPixelX, s.perPixelY, size.width(),
+                                 size.height());
+        } else {
+            p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
+        }
+    }
+    p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
+    MoveTo(dialog, p, s);
+
+    // Dialog windows here have no system menu of their own, so there are no
+    // task-switch entries or separators to take out of it.
 }
 
 } // namespace
@@ -98,6 +125,8 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
 {
+    if (!platform::WindowsHavePlaces())
+        return;
     const ScreenTwips s = ScreenOf(window);
     const QSize size = OuterSizeTwips(window, s);
     Position p{places.GetPlacementValue(tag + QStringLiteral("Left"), -1),
@@ -108,8 +137,11 @@ void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString
     MoveTo(window, p, s);
 }
 
-void SaveWindowPlacement(WindowPlaces& places, const QWidget& window, const QString& tag)
+void SaveWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
 {
+    // Where the window cannot be learnt, the place it had under X11 stays in the file.
+    if (!platform::WindowsHavePlaces())
+        return;
     const Position p = PositionTwips(window, ScreenOf(window));
     places.PutPlacementValue(tag + QStringLiteral("Left"), p.left);
     places.PutPlacementValue(tag + QStringLiteral("Top"), p.top);
@@ -125,31 +157,8 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
         if (!dialog.testAttribute(Qt::WA_Resized))
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
-
-        const ScreenTwips s = ScreenOf(parent ? *parent : dialog);
-        const QSize size = OuterSizeTwips(dialog, s);
-
-        Position p;
-        if (places.RememberPlacement == 1) {
-            p.left = places.GetPlacementValue(dialog.tag() + QStringLiteral("Left"), 0);
-            p.top = places.GetPlacementValue(dialog.tag() + QStringLiteral("Top"), 0);
-        }
-        // (0, 0) is also what a dialog that was never closed through CloseDialog reads.
-        if (places.RememberPlacement == 0 || p == Position{}) {
-            if (parent) {
-                const QRect outer = parent->window()->frameGeometry();
-                p = CentreOverParent(outer.left(), outer.top(), outer.left() + outer.width(),
-                                     outer.top() + outer.height(), s.perPixelX, s.perPixelY, size.width(),
-                                     size.height());
-            } else {
-                p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
-            }
-        }
-        p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
-        MoveTo(dialog, p, s);
-
-        // Dialog windows here have no system menu of their own, so there are no
-        // task-switch entries or separators to take out of it.
+        if (platform::WindowsHavePlaces())
+            PlaceDialog(places, parent, dialog);
     }
 
     // Every other window of the program waits for the dialog, not just its parent.
@@ -159,7 +168,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
 
 void CloseDialog(WindowPlaces& places, Dialog& dialog)
 {
-    if (places.RememberPlacement == 1) {
+    if (places.RememberPlacement == 1 && platform::WindowsHavePlaces()) {
         const Position p = PositionTwips(dialog, ScreenOf(dialog));
         places.PutPlacementValue(dialog.tag() + QStringLiteral("Left"), p.left);
         places.PutPlacementValue(dialog.tag() + QStringLiteral("Top"), p.top);

@@ -32,7 +32,7 @@ private:
 
 // The main window's place: restored at start-up (moved, not shown), saved at exit.
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag);
-void SaveWindowPlacement(WindowPlaces& places, const QWidget& window, const QString& tag);
+void SaveWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag);
 
 // Places the dialog (remembered place, or centred over parent or the screen), keeps
 // it on screen and runs it modally; returns when it has closed.

@@ -3,13 +3,15 @@
 //   xwin wait PID TITLE TIMEOUT_MS   print the id of a viewable top-level window of
 //                                    process PID titled TITLE, once there is one
 //   xwin list PID                    one line per viewable top-level window of PID:
-//                                    "<id> <normal|dialog|other> <w>x<h>+<x>+<y> <title>"
+//                                    "<id> <normal|dialog|other> <w>x<h>+<x>+<y> <title>",
+//                                    the geometry being the outer one, frame included
 //   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
 //                                    window manager's close button does, and wait
 //                                    until it is no longer viewable
 //
-// There is no window manager on the test's Xvfb, so top-level windows are the
-// root's children and their owner is read from _NET_WM_PID.
+// Without a window manager top-level windows are the root's children; with one,
+// each sits inside a frame that is the root's child. Their owner is read from
+// _NET_WM_PID.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -104,32 +106,48 @@ std::string Kind(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
     return first == a.typeNormal ? "normal" : first == a.typeDialog ? "dialog" : "other";
 }
 
-std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t root, long pid)
-{
-    std::vector<Window> found;
-    auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
-    if (!tree)
-        return found;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        const xcb_window_t w = children[i];
-        auto attrs = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
-        if (!attrs || attrs->map_state != XCB_MAP_STATE_VIEWABLE)
-            continue;
-        if (Pid(c, a, w) != pid)
-            continue;
-        auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr));
-        found.push_back({w, Kind(c, a, w), geometry ? geometry->width : 0,
-                         geometry ? geometry->height : 0, geometry ? geometry->x : 0,
-                         geometry ? geometry->y : 0, Title(c, a, w)});
-    }
-    return found;
-}
-
-bool Viewable(xcb_connection_t* c, xcb_window_t w)
+bool IsViewable(xcb_connection_t* c, xcb_window_t w)
 {
     auto attrs = Own(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr));
     return attrs && attrs->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+std::vector<xcb_window_t> Children(xcb_connection_t* c, xcb_window_t w)
+{
+    auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+    if (!tree)
+        return {};
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return {children, children + xcb_query_tree_children_length(tree.get())};
+}
+
+// The viewable window of pid at or below w (a frame holds its client a level or two down).
+std::optional<xcb_window_t> ClientOf(xcb_connection_t* c, const Atoms& a, xcb_window_t w, long pid, int depth)
+{
+    if (!IsViewable(c, w))
+        return std::nullopt;
+    if (Pid(c, a, w) == pid)
+        return w;
+    if (depth == 0)
+        return std::nullopt;
+    for (xcb_window_t child : Children(c, w))
+        if (auto found = ClientOf(c, a, child, pid, depth - 1))
+            return found;
+    return std::nullopt;
+}
+
+std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t root, long pid)
+{
+    std::vector<Window> found;
+    for (xcb_window_t outer : Children(c, root)) {
+        const std::optional<xcb_window_t> w = ClientOf(c, a, outer, pid, 3);
+        if (!w)
+            continue;
+        auto geometry = Own(xcb_get_geometry_reply(c, xcb_get_geometry(c, outer), nullptr));
+        found.push_back({*w, Kind(c, a, *w), geometry ? geometry->width : 0, geometry ? geometry->height : 0,
+                         geometry ? geometry->x : 0, geometry ? geometry->y : 0, Title(c, a, *w)});
+    }
+    return found;
 }
 
 void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
@@ -205,7 +223,7 @@ int main(int argc, char** argv)
             SendClose(c, atoms, window);
             const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
             while (status != 0 && std::chrono::steady_clock::now() < std::min(retry, deadline)) {
-                if (!Viewable(c, window))
+                if (!IsViewable(c, window))
                     status = 0;
                 else
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -26,7 +26,9 @@ const char* __lsan_default_suppressions()
            "leak:libQt6Core\n"
            "leak:libQt6Widgets\n"
            "leak:libQt6DBus\n"
-           "leak:libQt6XcbQpa\n";
+           "leak:libQt6XcbQpa\n"
+           "leak:libQt6WaylandClient\n"
+           "leak:libwayland-client\n";
 }
 
 }

@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# Starts the built program again and again on the current display (run it under a
+# window manager too) and checks that its window comes up with its outer top-left
+# corner, frame included, exactly where the settings file says, and that closing
+# it writes back the same place, so that the window never creeps.
+#   restart_place_test.sh XWIN BIN_DIR
+set -euo pipefail
+
+xwin=$1
+bin=$2
+: "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -n "$pid" ] && kill -9 "$pid" 2>/dev/null
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$work/"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# settled ID: the outer geometry (WxH+X+Y) of window ID of $pid, once the window
+# manager has done framing or moving it.
+settled() {
+  local geometry last=
+  for _ in $(seq 50); do
+    read -r _ _ geometry _ < <("$xwin" list "$pid" | grep "^$1 ")
+    [ "$geometry" = "$last" ] && break
+    last=$geometry
+    sleep 0.1
+  done
+  echo "$geometry"
+}
+
+# run_once [X Y]: starts the program, prints its main window's outer geometry
+# (WxH+X+Y) as it came up, moves it as a player would (to X, Y, if given; the
+# window manager moves the frame) and closes it.
+run_once() {
+  "$work/corvelle" >>"$work/program.log" 2>&1 &
+  pid=$!
+  local id geometry
+  id=$("$xwin" wait "$pid" Corvelle 20000) || fail "no window titled Corvelle"
+  geometry=$(settled "$id")
+  if [ $# -eq 2 ]; then
+    xdotool windowmove "$id" "$1" "$2"
+    settled "$id" >"$work/left-at"
+  fi
+  "$xwin" close "$id" 20000 || fail "window $id did not close"
+  wait "$pid" || fail "the program ended with status $?"
+  pid=
+  echo "$geometry"
+}
+
+ini=$work/corvelle.ini
+settings() { printf '[Corvelle]\r\nWindowLeft=%s\r\nWindowTop=%s\r\n' "$1" "$2" >"$ini"; }
+
+# A remembered place, ten starts in a row: always there, and the file unchanged.
+settings 3000 1500
+cp "$ini" "$work/expected.ini"
+for round in $(seq 10); do
+  geometry=$(run_once)
+  [[ $geometry == *+200+100 ]] || fail "start $round: the window's outer corner is at ${geometry#*+}, not 200+100"
+  cmp -s "$ini" "$work/expected.ini" \
+    || fail "start $round: the settings file changed: $(tr '\r\n' ' |' <"$ini")"
+done
+
+# A place beyond the bottom-right corner: the outer edges, frame included, touch the
+# screen's (1280 x 1024), and that place then holds from start to start.
+settings 30000 30000
+read -r size x y < <(run_once | tr '+' ' ')
+w=${size%x*}
+h=${size#*x}
+[ $((x + w)) -eq 1280 ] && [ $((y + h)) -eq 1024 ] \
+  || fail "pulled back to $x,$y with outer size ${w}x$h: edges at $((x + w)),$((y + h)), not 1280,1024"
+printf '[Corvelle]\r\nWindowLeft=%s\r\nWindowTop=%s\r\n' $((x * 15)) $((y * 15)) >"$work/expected.ini"
+cmp -s "$ini" "$work/expected.ini" || fail "the pulled-back place was stored as $(tr '\r\n' ' |' <"$ini")"
+geometry=$(run_once)
+[ "$geometry" = "${w}x$h+$x+$y" ] || fail "the next start moved the window from $x,$y to ${geometry#*+}"
+
+echo "PASS"
