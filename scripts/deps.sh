@@ -13,7 +13,6 @@ packages=(
   fonts-liberation2
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream
-  openbox
 )
 
 missing=()
