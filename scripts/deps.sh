@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick
-  fonts-liberation2
+  fonts-liberation2 kdegames-card-data-kf5
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream
 )
