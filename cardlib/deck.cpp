@@ -1,6 +1,5 @@
 #include "cardlib/deck.h"
 
-#include "cardlib/picturecache.h"
 #include "cardlib/render.h"
 
 #include <QCoreApplication>
@@ -12,7 +11,6 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
-#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -23,9 +21,11 @@ namespace {
 
 using Faces = std::array<QImage, FaceCount>;
 
-// Every face at one ratio. The parsed deck costs more memory than all its faces
-// together and is needed for nothing else, so it lives only while they are painted.
-Faces PaintDeck(qreal dpr)
+} // namespace
+
+// The parsed deck costs more memory than all its faces together and is needed for
+// nothing else, so it lives only while they are painted.
+Faces PaintDeckFaces(qreal dpr)
 {
     Faces faces;
     const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(DeckFile));
@@ -49,6 +49,8 @@ Faces PaintDeck(qreal dpr)
     return faces;
 }
 
+namespace {
+
 // Called from the GUI thread only; the worker touches nothing but its own result.
 class Deck {
 public:
@@ -67,7 +69,7 @@ public:
         ready_.wait(lock, [this] { return done_; });
         // The screens changed since the worker ran: paint them again for the new ratio.
         if (dpr != dpr_) {
-            faces_ = PaintDeck(dpr);
+            faces_ = PaintDeckFaces(dpr);
             dpr_ = dpr;
         }
         return faces_[code - 1];
@@ -86,7 +88,7 @@ private:
             return;
         started_ = true;
         worker_ = std::thread([this, dpr] {
-            Faces faces = PaintDeck(dpr);
+            Faces faces = PaintDeckFaces(dpr);
             std::lock_guard lock(mutex_);
             faces_ = std::move(faces);
             dpr_ = dpr;

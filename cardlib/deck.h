@@ -4,8 +4,12 @@
 // desktop's card games install, when it is there. The library's own painted faces
 // stand in for any face the deck cannot give.
 
+#include "cardlib/picturecache.h"
+
 #include <QImage>
 #include <QString>
+
+#include <array>
 
 namespace vbcards {
 
@@ -14,6 +18,10 @@ inline constexpr char DeckFile[] = "carddecks/svg-standard/standard.svgz";
 
 // The deck's element for card code 1..52: "1_club" ... "king_spade".
 QString DeckElement(int code);
+
+// Reads the deck and paints every face it has at dpr; all null without a readable
+// deck. What the worker does, open for benchmarks.
+std::array<QImage, FaceCount> PaintDeckFaces(qreal dpr);
 
 // Once the event loop runs (so after the window that asked for its first picture
 // has been shown), reads the deck and paints all its faces on a worker thread.
