@@ -13,6 +13,7 @@
 // Each child then times five Deals of the same cards in new games and plays a whole
 // game (up to its last pair, which would ask for a name) before reading its VmHWM.
 
+#include "bench/mainwindow/dealbench.h"
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
@@ -23,23 +24,16 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QList>
-#include <QObject>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QWidget>
-#include <qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <array>
@@ -54,61 +48,14 @@
 
 namespace {
 
+using benchdeal::AnsweringBoxes;
+using benchdeal::FixedDeck;
+using benchdeal::PaintWatch;
+using benchdeal::SyncWithServer;
+
 constexpr double FrameMs = 1000.0 / 60.0;
 constexpr int QuickClickMs = 300;
 constexpr int CachedDeals = 5;
-
-// Yes to "abandon this game?"; any other box is counted and fails the run.
-class AnsweringBoxes : public platform::MessageBoxes {
-public:
-    int unexpected = 0;
-
-protected:
-    int show(const QString& text, int style, const QString&) override
-    {
-        if ((style & platform::MB_YESNO) != 0 && text.contains(QStringLiteral("abandon")))
-            return platform::IDYES;
-        ++unexpected;
-        return (style & platform::MB_YESNO) != 0 ? platform::IDNO : platform::IDOK;
-    }
-};
-
-class PaintWatch : public QObject {
-public:
-    void watch(QWidget* widget) { widget->installEventFilter(this); ++watched_; }
-    void reset() { painted_.clear(); }
-    bool allPainted() const { return painted_.size() == watched_; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_.insert(object);
-        return false;
-    }
-
-private:
-    QSet<QObject*> painted_;
-    qsizetype watched_ = 0;
-};
-
-// Everything sent to the X server before it, the new pixels included, is handled.
-void SyncWithServer()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
-}
-
-// Kings first, then Queens and so on: every deal leaves pairs, no extra card.
-std::array<int16_t, 53> FixedDeck()
-{
-    std::array<int16_t, 53> deck{};
-    int i = 1;
-    for (int rank = 13; rank >= 1; --rank)
-        for (int suit = 0; suit < 4; ++suit)
-            deck[i++] = static_cast<int16_t>(suit * 13 + rank);
-    return deck;
-}
 
 double PeakKiB()
 {
