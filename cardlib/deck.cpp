@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLatin1String>
 #include <QObject>
 #include <QPainter>
 #include <QRectF>
@@ -11,23 +12,18 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include <array>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 namespace vbcards {
 
-namespace {
-
-using Faces = std::array<QImage, FaceCount>;
-
-} // namespace
-
-// The parsed deck costs more memory than all its faces together and is needed for
-// nothing else, so it lives only while they are painted.
-Faces PaintDeckFaces(qreal dpr)
+// The parsed deck, some 2 MiB, is needed for nothing else: it lives only while the
+// faces are painted.
+std::array<QImage, FaceCount> PaintDeckFaces(qreal dpr)
 {
-    Faces faces;
+    std::array<QImage, FaceCount> faces;
     const QString path = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QLatin1String(DeckFile));
     if (path.isEmpty())
         return faces;
@@ -50,6 +46,8 @@ Faces PaintDeckFaces(qreal dpr)
 }
 
 namespace {
+
+using Faces = std::array<QImage, FaceCount>;
 
 // Called from the GUI thread only; the worker touches nothing but its own result.
 class Deck {
