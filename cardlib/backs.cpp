@@ -383,17 +383,28 @@ void PaintHappyFace(QPainter& p)
 }
 
 // Tumbling blocks: each hexagon is three rhombi in three greys, so the tiling
-// reads as stacked cubes.
+// reads as stacked cubes. A whole number of cubes spans the field inside the frame,
+// centred on it, so opposite edges cut the pattern alike: down the cubes' vertical
+// edges at the sides, through matching rows at the top and the bottom.
 void PaintGreyDesign(QPainter& p)
 {
     p.fillRect(Panel, QColor(120, 120, 120));
-    const qreal s = 6.5;
-    const qreal w = s * std::sqrt(3.0) / 2.0;
+    const QRectF field = Panel.adjusted(2.6, 2.6, -2.6, -2.6);
+    constexpr int Across = 5;
+    const qreal w = field.width() / (2 * Across); // half a cube's width
+    const qreal s = 2 * w / std::sqrt(3.0);       // its edge
+    const QPointF centre = field.center();
+    const int rows = static_cast<int>(std::ceil((field.height() / 2 + s) / (1.5 * s)));
     const QColor top(215, 215, 215), left(150, 150, 150), right(85, 85, 85);
+    p.save();
+    QPainterPath clip;
+    clip.addRoundedRect(field, PanelRadius - 1, PanelRadius - 1);
+    p.setClipPath(clip, Qt::IntersectClip);
     p.setPen(QPen(QColor(50, 50, 50), 0.45));
-    for (int row = -1; row * 1.5 * s < Panel.height() + 2 * s; ++row) {
-        for (int col = -1; col * 2 * w < Panel.width() + 2 * w; ++col) {
-            const QPointF c(Panel.left() + col * 2 * w + (row % 2 ? w : 0), Panel.top() + row * 1.5 * s);
+    for (int row = -rows; row <= rows; ++row) {
+        const qreal shift = row % 2 != 0 ? w : 0.0;
+        for (int col = -Across; col <= Across; ++col) {
+            const QPointF c(centre.x() + col * 2 * w + shift, centre.y() + row * 1.5 * s);
             const QPointF up = c + QPointF(0, -s), dn = c + QPointF(0, s);
             const QPointF ul = c + QPointF(-w, -s / 2), ur = c + QPointF(w, -s / 2);
             const QPointF ll = c + QPointF(-w, s / 2), lr = c + QPointF(w, s / 2);
@@ -408,32 +419,45 @@ void PaintGreyDesign(QPainter& p)
             p.drawPolygon(faceRight, 4);
         }
     }
-    // A grey frame keeps the pattern from running into the margin.
+    p.restore();
+    // The frame: a dark band round the panel and a light line along the cut.
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(70, 70, 70), 2.0));
     p.drawRoundedRect(Panel.adjusted(1, 1, -1, -1), PanelRadius, PanelRadius);
     p.setPen(QPen(QColor(235, 235, 235), 0.7));
-    p.drawRoundedRect(Panel.adjusted(2.6, 2.6, -2.6, -2.6), PanelRadius, PanelRadius);
+    p.drawRoundedRect(field, PanelRadius - 1, PanelRadius - 1);
 }
 
+// Slanted rows of dashes inside a yellow frame. Only whole dashes that keep clear of
+// the frame are drawn, so none runs into it or is cut short by it; the rows are
+// centred on the card, so it looks the same either way up.
 void PaintYellowDashes(QPainter& p)
 {
+    const QColor yellow(250, 205, 25);
     p.fillRect(Panel, QColor(28, 30, 38));
-    p.save();
-    p.translate(Panel.center());
-    p.rotate(-35);
-    p.setPen(QPen(QColor(250, 205, 25), 2.2, Qt::SolidLine, Qt::RoundCap));
-    constexpr qreal Dash = 6.0, Gap = 4.0, RowStep = 6.0;
+    const QRectF frame = Panel.adjusted(1.5, 1.5, -1.5, -1.5);
+    constexpr qreal Pen = 2.2, Dash = 6.0, Gap = 4.0, RowStep = 6.0;
+    // Inside the frame line, a pixel's gap, and room for the round caps.
+    constexpr qreal Clear = 0.6 + 1.0 + Pen / 2;
+    const QRectF room = frame.adjusted(Clear, Clear, -Clear, -Clear);
+    QTransform slant;
+    slant.translate(Panel.center().x(), Panel.center().y());
+    slant.rotate(-35);
+    p.setPen(QPen(yellow, Pen, Qt::SolidLine, Qt::RoundCap));
     for (int row = -10; row <= 10; ++row) {
         const qreal y = row * RowStep;
         const qreal shift = (row % 2 == 0) ? 0.0 : (Dash + Gap) / 2;
-        for (qreal x = -70 + shift; x < 70; x += Dash + Gap)
-            p.drawLine(QPointF(x, y), QPointF(x + Dash, y));
+        for (int col = -8; col <= 8; ++col) {
+            const qreal x = col * (Dash + Gap) + shift;
+            const QPointF from = slant.map(QPointF(x - Dash / 2, y));
+            const QPointF to = slant.map(QPointF(x + Dash / 2, y));
+            if (room.contains(from) && room.contains(to))
+                p.drawLine(from, to);
+        }
     }
-    p.restore();
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(250, 205, 25), 1.2));
-    p.drawRoundedRect(Panel.adjusted(1.5, 1.5, -1.5, -1.5), PanelRadius, PanelRadius);
+    p.setPen(QPen(yellow, 1.2));
+    p.drawRoundedRect(frame, PanelRadius, PanelRadius);
 }
 
 void PaintPlaceholder(QPainter& p)

@@ -1,5 +1,6 @@
 #include "cardlib/picturecache.h"
 
+#include "cardlib/deck.h"
 #include "cardlib/render.h"
 
 #include <QtGlobal>
@@ -48,7 +49,11 @@ int ValidPictureId(PictureKind kind, int id)
 QImage PaintPicture(PictureKind kind, int id, qreal dpr)
 {
     switch (kind) {
-    case PictureKind::Face: return RenderFace(id, dpr);
+    case PictureKind::Face: {
+        // The installed deck's face if there is one, else our own.
+        QImage face = DeckFace(id, dpr);
+        return face.isNull() ? RenderFace(id, dpr) : face;
+    }
     case PictureKind::Back: return RenderBack(id, dpr);
     case PictureKind::Misc: return RenderMisc(id, dpr);
     }

@@ -1,5 +1,6 @@
 #include "cardlib/vbcards.h"
 
+#include "cardlib/deck.h"
 #include "cardlib/picturecache.h"
 
 #include <QByteArray>
@@ -33,6 +34,9 @@ QImage TaggedPicture(vbcards::PictureKind kind, int id, qreal dpr)
 vbcards::PictureCache& Cache()
 {
     static vbcards::PictureCache cache(&TaggedPicture);
+    // The deck's faces are not needed before the first Deal: read it once the
+    // window that asked for these first pictures is up.
+    vbcards::PrepareDeckSoon();
     return cache;
 }
 

@@ -3,14 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QColor>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QPen>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QRectF>
 
 namespace mainwindow {
 
@@ -50,10 +51,13 @@ void CardPicture::paintEvent(QPaintEvent*)
     if (!pixmap_.isNull())
         painter.drawPixmap(0, 0, pixmap_);
     if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+        // Two pixels of near-black along the card's rounded edge, where faces and
+        // backs alike are white and an empty place is the green table: it stands out
+        // on every picture, where the style's faint wash vanished on a back.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(16, 16, 16), 2.0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0), 4.0, 4.0);
     }
 }
 

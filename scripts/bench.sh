@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds an optimised build and runs every benchmark, printing the figures:
 # the rules, the card library's hand-over (offscreen and on X11), a Deal through
-# the window on X11, and the program's start-up time and peak memory against a
-# bare Qt window and one with a menu bar.
+# the window on X11, the first Deal of a process against a cached one, and the
+# program's start-up time and peak memory against a bare Qt window and one with a
+# menu bar.
 #   scripts/bench.sh [BUILD_DIR] [RUNS]   default build/release (cmake --preset release), 30 runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -17,8 +18,8 @@ else
   cmake --preset release -DCORVELLE_BENCH=ON >/dev/null
 fi
 runs=${2:-30}
-targets=(corvelle vbcards bench_game bench_cardlib bench_deal bench_minimal_window bench_minimal_menu_window
-  bench_startup)
+targets=(corvelle vbcards bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
+  bench_minimal_menu_window bench_startup)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
 xvfb=$repo/tests/support/with-xvfb.sh
@@ -48,6 +49,8 @@ section "Card library hand-over, offscreen clipboard (bench_cardlib)" \
 section "Card library hand-over, X11 clipboard on Xvfb (bench_cardlib)" "$xvfb" "$bin/bench_cardlib"
 section "A Deal of nine cards through the window, repaint included, on Xvfb (bench_deal; target under 8 ms)" \
   "$xvfb" "$bin/bench_deal"
+section "The first Deal, faces from the card deck, against a cached Deal, and a whole game's peak memory, on Xvfb (bench_firstdeal; targets within 2x and one frame at 60 Hz)" \
+  "$xvfb" "$bin/bench_firstdeal" "$((runs / 2 > 0 ? runs / 2 : 1))"
 section "Start-up and peak memory on Xvfb (bench_startup; targets within 1.3x of the minimal Qt window)" \
   "$xvfb" "$bin/bench_startup" "$runs" Minimal "$bin/bench_minimal_window" \
   MinimalMenu "$bin/bench_minimal_menu_window" Corvelle "$work/corvelle/corvelle"

@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick
   openbox weston qt6-wayland
-  fonts-liberation2
+  fonts-liberation2 kdegames-card-data-kf5
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream
 )

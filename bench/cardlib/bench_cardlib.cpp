@@ -2,6 +2,7 @@
 // every picture change. Cached calls are what a game makes; uncached ones show the
 // painting cost once per picture and ratio.
 
+#include "cardlib/deck.h"
 #include "cardlib/loader.h"
 #include "cardlib/render.h"
 
@@ -81,6 +82,20 @@ void BM_RenderFace(benchmark::State& state)
         benchmark::DoNotOptimize(vbcards::RenderFace(i++ % 52 + 1, dpr));
 }
 
+// What the worker thread does once the window is up: read the installed deck and
+// paint its 52 faces.
+void BM_PaintDeckFaces(benchmark::State& state)
+{
+    const qreal dpr = state.range(0) / 10.0;
+    for (auto _ : state) {
+        const auto faces = vbcards::PaintDeckFaces(dpr);
+        if (faces.front().isNull()) {
+            state.SkipWithError("no readable card deck is installed");
+            break;
+        }
+    }
+}
+
 void BM_RenderBack(benchmark::State& state)
 {
     const int design = static_cast<int>(state.range(0));
@@ -136,6 +151,11 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("BM_HandOverCachedFractal", BM_HandOverCachedFractal, library.get());
     benchmark::RegisterBenchmark("BM_HandOverUncached", BM_HandOverUncached)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_RenderFace", BM_RenderFace)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PaintDeckFaces", BM_PaintDeckFaces)
+        ->Arg(10)
+        ->Arg(20)
+        ->ArgName("dpr10")
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RenderBack", BM_RenderBack)
         ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {10, 20}})
         ->ArgNames({"design", "dpr10"})

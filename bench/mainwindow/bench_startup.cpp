@@ -4,8 +4,9 @@
 //   bench_startup RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...
 //
 // Each run spawns the program and times it up to the MapNotify of its top-level
-// window with that title; after a short settle it reads the program's VmHWM and
-// closes the window as a window manager would. The runs of all programs are
+// window with that title; it reads the program's VmHWM then and again after a short
+// settle (which includes whatever work the program starts once its window is up),
+// and closes the window as a window manager would. The runs of all programs are
 // interleaved so that drift in the machine hits each alike. The first program is
 // the floor the targets are set against; every later pair is shown as well.
 #include <xcb/xcb.h>
@@ -46,6 +47,7 @@ struct Program {
     std::string path;
     std::vector<double> startMs;
     std::vector<double> peakKiB;
+    std::vector<double> mapKiB;
 };
 
 class Display {
@@ -186,6 +188,7 @@ bool Run(Display& display, Program& program)
     }
     const std::optional<xcb_window_t> window = display.WaitForMap(pid, program.title, start + MapTimeout);
     const auto mapped = Clock::now();
+    const std::optional<double> atMap = PeakKiB(pid);
     if (!window) {
         std::fprintf(stderr, "bench_startup: %s mapped no window \"%s\"\n", program.path.c_str(),
                      program.title.c_str());
@@ -208,12 +211,13 @@ bool Run(Display& display, Program& program)
         std::fprintf(stderr, "bench_startup: %s did not close\n", program.path.c_str());
         return false;
     }
-    if (!peak) {
+    if (!peak || !atMap) {
         std::fprintf(stderr, "bench_startup: no VmHWM for %s\n", program.path.c_str());
         return false;
     }
     program.startMs.push_back(std::chrono::duration<double, std::milli>(mapped - start).count());
     program.peakKiB.push_back(*peak);
+    program.mapKiB.push_back(*atMap);
     return true;
 }
 
@@ -240,7 +244,7 @@ int main(int argc, char** argv)
     const int runs = std::atoi(argv[1]);
     std::vector<Program> programs;
     for (int i = 2; i + 1 < argc; i += 2)
-        programs.push_back({argv[i], argv[i + 1], {}, {}});
+        programs.push_back({argv[i], argv[i + 1], {}, {}, {}});
 
     Display display;
     if (!display.ok()) {
@@ -254,33 +258,40 @@ int main(int argc, char** argv)
             return 1;
         program.startMs.clear();
         program.peakKiB.clear();
+        program.mapKiB.clear();
     }
     for (int run = 0; run < runs; ++run)
         for (Program& program : programs)
             if (!Run(display, program))
                 return 1;
 
-    std::printf("Start-up to the window's MapNotify and peak memory (VmHWM), %d runs each:\n", runs);
-    std::printf("  %-12s %10s %10s %10s %12s\n", "program", "median ms", "min ms", "max ms", "median MiB");
+    std::printf("Start-up to the window's MapNotify and peak memory (VmHWM) at the map and settled, %d runs each:\n",
+                runs);
+    std::printf("  %-12s %10s %10s %10s %12s %12s\n", "program", "median ms", "min ms", "max ms", "MiB at map",
+                "MiB settled");
     for (const Program& p : programs) {
-        std::printf("  %-12s %10.1f %10.1f %10.1f %12.1f\n", p.title.c_str(), Median(p.startMs),
+        std::printf("  %-12s %10.1f %10.1f %10.1f %12.1f %12.1f\n", p.title.c_str(), Median(p.startMs),
                     *std::min_element(p.startMs.begin(), p.startMs.end()),
-                    *std::max_element(p.startMs.begin(), p.startMs.end()), Median(p.peakKiB) / 1024.0);
+                    *std::max_element(p.startMs.begin(), p.startMs.end()), Median(p.mapKiB) / 1024.0,
+                    Median(p.peakKiB) / 1024.0);
     }
     const Program& floor = programs.front();
     for (size_t i = 1; i < programs.size(); ++i) {
         const double time = Median(programs[i].startMs) / Median(floor.startMs);
         const double memory = Median(programs[i].peakKiB) / Median(floor.peakKiB);
-        std::printf("  %s / %s: start-up %.2fx (target %.1fx: %s), peak memory %.2fx (target %.1fx: %s)\n",
+        std::printf("  %s / %s: start-up %.2fx (target %.1fx: %s), peak memory %.2fx (target %.1fx: %s), "
+                    "%.2fx at the map\n",
                     programs[i].title.c_str(), floor.title.c_str(), time, TargetRatio, Verdict(time), memory,
-                    TargetRatio, Verdict(memory));
+                    TargetRatio, Verdict(memory), Median(programs[i].mapKiB) / Median(floor.mapKiB));
     }
     // The targets are set against the first program alone; the other pairs show
     // where the difference comes from.
     for (size_t i = 2; i < programs.size(); ++i)
         for (size_t j = 1; j < i; ++j)
-            std::printf("  %s / %s: start-up %.2fx, peak memory %.2fx\n", programs[i].title.c_str(),
-                        programs[j].title.c_str(), Median(programs[i].startMs) / Median(programs[j].startMs),
-                        Median(programs[i].peakKiB) / Median(programs[j].peakKiB));
+            std::printf("  %s / %s: start-up %.2fx, peak memory %.2fx, %.2fx at the map\n",
+                        programs[i].title.c_str(), programs[j].title.c_str(),
+                        Median(programs[i].startMs) / Median(programs[j].startMs),
+                        Median(programs[i].peakKiB) / Median(programs[j].peakKiB),
+                        Median(programs[i].mapKiB) / Median(programs[j].mapKiB));
     return 0;
 }

@@ -24,4 +24,8 @@ protected:
 };
 
 // Pixel equality regardless of the pixel format the clipboard chose.
-bool SamePicture(const QImage& a, const QImage& b);
+inline bool SamePicture(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && a.devicePixelRatio() == b.devicePixelRatio()
+        && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}

@@ -32,12 +32,6 @@ void CardHandOverTest::Draw(PictureKind kind, int16_t id)
     }
 }
 
-bool SamePicture(const QImage& a, const QImage& b)
-{
-    return a.size() == b.size() && a.devicePixelRatio() == b.devicePixelRatio()
-        && a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
-}
-
 namespace {
 
 struct Call {

@@ -4,6 +4,7 @@
 #include "tests/mainwindow/table.h"
 
 #include "cardlib/render.h"
+#include "tests/support/deckfaces.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
 
@@ -18,6 +19,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QWindow>
 
@@ -175,8 +177,14 @@ TEST_F(HiDpiTest, WindowHasTwiceAsManyDevicePixelsAsLogicalOnes)
     EXPECT_EQ(OnScreen().size(), window_->size() * Ratio);
 }
 
-TEST_F(HiDpiTest, CardsAreTheLibrarysOwnPicturesAtTwiceTheResolution)
+// The faces come from the installed deck, the backs and table pictures are the
+// library's own.
+TEST_F(HiDpiTest, CardsAreTheLibrarysPicturesAtTwiceTheResolution)
 {
+    const QString deckPath = decktest::DeckPath();
+    ASSERT_FALSE(deckPath.isEmpty()) << decktest::Missing;
+    QSvgRenderer deckFaces(deckPath);
+    ASSERT_TRUE(deckFaces.isValid()) << deckPath.toStdString();
     const std::array<int16_t, 53> order = DescendingDeck();
     Start(&order);
     ClickDeal();
@@ -191,7 +199,9 @@ TEST_F(HiDpiTest, CardsAreTheLibrarysOwnPicturesAtTwiceTheResolution)
     std::vector<Shown> shown;
     for (int i = 0; i < 9; ++i) {
         const int16_t code = game().Place[i];
-        shown.push_back({place(i), vbcards::RenderFace(code, Ratio), vbcards::RenderFace(code, 1.0),
+        const QString element = decktest::Element(code);
+        shown.push_back({place(i), decktest::Rendering(deckFaces, element, Ratio),
+                         decktest::Rendering(deckFaces, element, 1.0),
                          "place " + std::to_string(i) + " holding " + std::to_string(code)});
     }
     shown.push_back({place(9), vbcards::RenderMisc(2, Ratio), vbcards::RenderMisc(2, 1.0), "empty extra place"});

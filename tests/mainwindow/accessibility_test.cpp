@@ -3,9 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QColor>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPoint>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 namespace tabletest {
 namespace {
@@ -88,6 +94,52 @@ TEST_F(WindowAccessibilityTest, SpaceOnAFocusedPlaceOrDeckActsAsAClick)
     QTest::keyClick(place(1), Qt::Key_Space);
     EXPECT_EQ(game().Paired, 2);
     EXPECT_EQ(Name(place(0)), "Empty place");
+}
+
+// Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(WindowAccessibilityTest, KeyboardFocusIsARingThatStandsOutOnFacesBacksAndEmptyPlaces)
+{
+    Start(&Descending);
+    ClickDeal();
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    const struct {
+        const char* what;
+        CardPicture* picture;
+    } pictures[] = {{"a face", place(0)}, {"the empty extra place", place(9)}, {"the deck's back", deck()}};
+    for (const auto& p : pictures) {
+        p.picture->clearFocus();
+        const QImage unfocused = p.picture->grab().toImage();
+        p.picture->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(p.picture->hasFocus()) << p.what;
+        const QImage focused = p.picture->grab().toImage();
+        // Across the middle of each edge: the outer pixel of the ring covers the
+        // card's own thin border, the inner one what lies inside it.
+        for (const auto& [outer, inner] : {std::pair{QPoint(0, 48), QPoint(1, 48)}, {QPoint(70, 48), QPoint(69, 48)},
+                                           {QPoint(35, 0), QPoint(35, 1)}, {QPoint(35, 95), QPoint(35, 94)}}) {
+            EXPECT_LT(QColor(focused.pixel(outer)).lightness(), 40) << p.what << " at " << outer.x() << ", " << outer.y();
+            EXPECT_LT(QColor(focused.pixel(inner)).lightness(), 40) << p.what << " at " << inner.x() << ", " << inner.y();
+            EXPECT_GE(Contrast(focused.pixel(inner), unfocused.pixel(inner)), 3.0)
+                << p.what << " at " << inner.x() << ", " << inner.y();
+        }
+        EXPECT_EQ(focused.pixel(35, 48), unfocused.pixel(35, 48)) << p.what;
+        EXPECT_EQ(focused.pixel(3, 48), unfocused.pixel(3, 48)) << p.what << ": the ring is two pixels wide";
+        p.picture->clearFocus();
+        EXPECT_EQ(p.picture->grab().toImage(), unfocused) << p.what;
+    }
 }
 
 TEST_F(WindowAccessibilityTest, AnEmptiedDeckAndAWonTableSayEmpty)
