@@ -533,6 +533,7 @@ void frmCorvelle::closeEvent(QCloseEvent* event)
         }
     }
     winutil::SaveWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
+    playerClipboard_.ProgramEnds();
     closed_ = true;
     tmrClock->stop();
     event->accept();

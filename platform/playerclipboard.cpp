@@ -1,5 +1,7 @@
 #include "platform/playerclipboard.h"
 
+#include "platform/clipboardafterexit.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLatin1String>
@@ -123,6 +125,16 @@ void PlayerClipboard::GiveBack()
     else
         clipboard->clear();
     givingBack_ = false;
+}
+
+void PlayerClipboard::ProgramEnds()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->ownsClipboard())
+        return;
+    const QMimeData* data = clipboard->mimeData();
+    if (data != nullptr && !data->hasFormat(CardSerialFormat))
+        KeepClipboardAfterExit(*data);
 }
 
 PlayerClipboard::Command::Command(PlayerClipboard& keeper)

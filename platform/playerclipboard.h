@@ -49,6 +49,9 @@ public:
         bool paused_ = false;
     };
 
+    // The program ends: what the player copied stays on offer after it.
+    void ProgramEnds();
+
 private:
     void Changed(QClipboard::Mode mode);
     void Begin();
