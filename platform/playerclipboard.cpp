@@ -1,6 +1,6 @@
 #include "platform/playerclipboard.h"
 
-#include "platform/clipboardafterexit.h"
+#include "platform/x11clipboard.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -81,7 +81,7 @@ void PlayerClipboard::End()
 void PlayerClipboard::Keep()
 {
     stale_ = false;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = ClipboardMayHoldData() ? QGuiApplication::clipboard()->mimeData() : nullptr;
     if (data == nullptr) {
         kept_.reset();
         return;

@@ -1,4 +1,4 @@
-#include "platform/clipboardafterexit.h"
+#include "platform/x11clipboard.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -110,15 +110,33 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, c
     _exit(0);
 }
 
+// Qt's own connection on X11, else null.
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr)
+        return nullptr;
+    return x11->connection();
+}
+
 } // namespace
+
+bool ClipboardMayHoldData()
+{
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr)
+        return true;
+    static const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
+    return Owner(c, clipboard) != XCB_WINDOW_NONE;
+}
 
 void KeepClipboardAfterExit(const QMimeData& data)
 {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr || x11->connection() == nullptr)
+    xcb_connection_t* c = X11Connection();
+    if (c == nullptr)
         return;
     // A clipboard manager takes the clipboard over as the program leaves.
-    if (Owner(x11->connection(), Atom(x11->connection(), "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE)
+    if (Owner(c, Atom(c, "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE)
         return;
 
     std::vector<Offer> offers;
