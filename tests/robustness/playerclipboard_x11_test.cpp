@@ -137,9 +137,9 @@ protected:
     }
 
     // Start-up, a Deal, a card turned over, a click that does not pair (its box),
-    // a pair, a change of back, New Game, and a game played to a win (its name
-    // window and list window). check runs after each and while each box or
-    // dialog is up.
+    // a pair, a change of back, New Game, a Deal that loses (its box), and a game
+    // played to a win (its name window and list window). check runs after each
+    // and while each box or dialog is up.
     void PlayASession(const std::function<void(const std::string&)>& check)
     {
         const std::array<int16_t, 53> order = tabletest::DescendingDeck();
@@ -162,6 +162,18 @@ protected:
         boxes_.Answer(platform::IDYES);
         action(QStringLiteral("mnuNewGame"))->trigger();
         check("after New Game");
+
+        // Ten cards of ten ranks: the first Deal loses, and says so.
+        std::array<int16_t, 53> losing = order;
+        for (int16_t i = 1; i <= 10; ++i)
+            std::swap(losing[i], losing[(i - 1) * 4 + 1]);
+        game().Deck = losing;
+        const std::size_t boxesBefore = boxes_.calls().size();
+        ClickDeal();
+        ASSERT_EQ(game().GameActive, 0);
+        ASSERT_EQ(boxes_.calls().size(), boxesBefore + 1);
+        check("after a lost game");
+        action(QStringLiteral("mnuNewGame"))->trigger();
 
         game().Deck = order;
         QStringList dialogs;
