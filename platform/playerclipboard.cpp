@@ -132,8 +132,11 @@ void PlayerClipboard::ProgramEnds()
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->ownsClipboard())
         return;
+    // Asked afresh: what another program offers comes wrapped in a subclass of
+    // Qt's, while what this process offers (our copy, or what the player copied
+    // in one of our windows) is a plain QMimeData.
     const QMimeData* data = clipboard->mimeData();
-    if (data != nullptr && !data->hasFormat(CardSerialFormat))
+    if (data != nullptr && data->metaObject() == &QMimeData::staticMetaObject && !data->hasFormat(CardSerialFormat))
         KeepClipboardAfterExit(*data);
 }
 
