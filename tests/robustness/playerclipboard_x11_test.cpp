@@ -5,6 +5,7 @@
 // program the player pastes into would.
 
 #include "platform/msgbox.h"
+#include "platform/playerclipboard.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QPoint>
 #include <QProcess>
 #include <QPushButton>
@@ -252,6 +254,32 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().NextCard > 11; })) << "the click did not deal";
     ExpectOffered(copied, "clipboard", "after the next Deal");
     ExpectPlacesMatchGame();
+}
+
+// Copied in this process, so that its size costs no transfer: up to the limit in
+// all the copy is given back, beyond it nothing is, not even the last card.
+TEST_F(PlayerClipboardTest, AClipboardOverTheLimitIsNotKept)
+{
+    Start();
+    constexpr qsizetype Limit = platform::PlayerClipboard::MaxBytes;
+    const QByteArray text("a few words");
+    for (const auto& [size, kept] : {std::pair{Limit - text.size(), true}, std::pair{Limit - text.size() + 1, false}}) {
+        SCOPED_TRACE(std::to_string(size) + " bytes beside the text");
+        auto* copied = new QMimeData;
+        copied->setData(QStringLiteral("text/plain"), text);
+        copied->setData(QStringLiteral("application/octet-stream"), QByteArray(size, 'x'));
+        QGuiApplication::clipboard()->setMimeData(copied);
+        QTest::qWait(50);
+        action(QStringLiteral("mnuBack(1)"))->trigger();
+        if (kept) {
+            const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->data(QStringLiteral("text/plain")), text);
+            EXPECT_EQ(now->data(QStringLiteral("application/octet-stream")).size(), size);
+        } else {
+            ExpectOffered({}, "clipboard", "after a change of back");
+        }
+    }
 }
 
 } // namespace
