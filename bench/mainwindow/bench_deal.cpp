@@ -208,6 +208,23 @@ void BM_DealHandler(benchmark::State& state, Table* table, Copied copied)
         state.SkipWithError("the click did not deal nine cards");
 }
 
+// The yardstick, run interleaved with the Deals so that the same load falls on
+// it: nine clipboard round trips with a text, one per picture of a Deal.
+void BM_NineClipboardRoundTrips(benchmark::State& state)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = QStringLiteral("Corvelle");
+    for (auto _ : state) {
+        for (int i = 0; i < 9; ++i) {
+            clipboard->setText(text);
+            benchmark::DoNotOptimize(clipboard->text());
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -230,6 +247,9 @@ int main(int argc, char** argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark("BM_NineClipboardRoundTrips", BM_NineClipboardRoundTrips)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
