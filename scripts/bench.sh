@@ -46,11 +46,8 @@ section "Rules (bench_game)" "$bin/bench_game"
 section "Card library hand-over, offscreen clipboard (bench_cardlib)" \
   env QT_QPA_PLATFORM=offscreen "$bin/bench_cardlib"
 section "Card library hand-over, X11 clipboard on Xvfb (bench_cardlib)" "$xvfb" "$bin/bench_cardlib"
-# Its cases are compared with each other: repeated and interleaved, so that the
-# load of the machine falls on each alike.
 section "A Deal of nine cards through the window, repaint included, on Xvfb (bench_deal; target under 8 ms)" \
-  "$xvfb" "$bin/bench_deal" --benchmark_repetitions=20 --benchmark_enable_random_interleaving=true \
-  --benchmark_report_aggregates_only=true
+  "$xvfb" "$bin/bench_deal"
 section "Start-up and peak memory on Xvfb (bench_startup; targets within 1.3x of the minimal Qt window)" \
   "$xvfb" "$bin/bench_startup" "$runs" Minimal "$bin/bench_minimal_window" \
   MinimalMenu "$bin/bench_minimal_menu_window" Corvelle "$work/corvelle/corvelle"

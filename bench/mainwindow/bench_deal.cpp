@@ -40,6 +40,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -230,7 +231,16 @@ void BM_NineClipboardRoundTrips(benchmark::State& state)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The cases are compared with one another: unless told otherwise, each is
+    // repeated, interleaved with the others, so that the load of a shared machine
+    // falls on each alike. Flags given on the command line come later and win.
+    static char repetitions[] = "--benchmark_repetitions=20";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments{argv[0], repetitions, interleaved, aggregates};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     // One window for the whole run, as the game has.
     Table table;
     const QString error = table.Open();
