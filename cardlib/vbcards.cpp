@@ -56,6 +56,9 @@ void HandOver(vbcards::PictureKind kind, int16_t id)
     auto* data = new QMimeData;
     data->setImageData(image);
     data->setData(QStringLiteral("application/x-vbcards-serial"), QByteArray::number(++serial));
+    // Desktop clipboard histories skip content marked as a secret; a card picture
+    // is no copy of the player's and has no place in their history.
+    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
     QGuiApplication::clipboard()->setMimeData(data);
 }
 

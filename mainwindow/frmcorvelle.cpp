@@ -10,6 +10,7 @@
 #include "mainwindow/statuspanel.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
+#include "platform/playerclipboard.h"
 #include "platform/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
@@ -337,6 +338,7 @@ void frmCorvelle::arrangeTabOrder()
 
 void frmCorvelle::Form_Load()
 {
+    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.CardBack = 1;
     CheckBack(0);
     game_.Shuffle();
@@ -422,6 +424,7 @@ int frmCorvelle::MsgBox(std::string_view text, int style, std::string_view capti
 int frmCorvelle::MsgBox(const QString& text, int style, const QString& caption)
 {
     UpdateAccessibility();
+    platform::PlayerClipboard::Modal modal(playerClipboard_);
     return boxes_.MsgBox(text, style, caption);
 }
 
@@ -433,6 +436,7 @@ void frmCorvelle::GameWon()
 
 void frmCorvelle::ShowHighName()
 {
+    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighName>(places_, this, highScores_, places_, boxes_);
 }
 
@@ -445,12 +449,14 @@ void frmCorvelle::ShowHighScores()
 
 void frmCorvelle::cmdDeal_Click()
 {
+    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.Deal();
     UpdateAccessibility();
 }
 
 void frmCorvelle::picCard_Click(int16_t index)
 {
+    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.ClickPlace(index);
     UpdateAccessibility();
 }
@@ -471,6 +477,7 @@ void frmCorvelle::mnuNewGame_Click()
             return;
     }
     platform::BusyPointer busy;
+    platform::PlayerClipboard::Command command(playerClipboard_);
     SetMessage(QStringLiteral("Welcome to Corvelle!"));
     game_.Shuffle();
     game_.ResetGame();
@@ -480,11 +487,13 @@ void frmCorvelle::mnuNewGame_Click()
 
 void frmCorvelle::mnuHighScores_Click()
 {
+    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighScores>(places_, this, highScores_, places_);
 }
 
 void frmCorvelle::mnuBack_Click(int index)
 {
+    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.SetCardBack(static_cast<int16_t>(index + 1));
     CheckBack(index);
     UpdateAccessibility();
@@ -531,6 +540,7 @@ void frmCorvelle::closeEvent(QCloseEvent* event)
         }
     }
     winutil::SaveWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
+    playerClipboard_.ProgramEnds();
     closed_ = true;
     tmrClock->stop();
     event->accept();

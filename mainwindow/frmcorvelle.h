@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "game/table.h"
 #include "highscores/gamewon.h"
+#include "platform/playerclipboard.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -126,6 +127,9 @@ private:
     bool closed_ = false;
     // The card library's number of the last picture taken from the clipboard.
     quint64 lastHandOver_ = 0;
+    // Every command that draws gives the player's clipboard back when done, and
+    // before any box or dialog it opens.
+    platform::PlayerClipboard playerClipboard_;
 };
 
 } // namespace mainwindow

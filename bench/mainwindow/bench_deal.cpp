@@ -1,7 +1,8 @@
 // A Deal through the table window, as the player makes it: a click on cmdDeal,
-// the rules' nine card-library calls with the clipboard hand-over, and the
-// repaint of the nine places up to the X server. Run it on a real X11 display
-// (scripts/bench.sh uses a private Xvfb).
+// the rules' nine card-library calls with the clipboard hand-over, the player's
+// clipboard given back, and the repaint of the nine places up to the X server.
+// Each runs with an empty clipboard and with a text and an image the player
+// copied. Run it on a real X11 display (scripts/bench.sh uses a private Xvfb).
 
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
@@ -10,11 +11,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 #include <QObject>
 #include <QPushButton>
 #include <QSet>
@@ -32,6 +38,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +100,28 @@ std::array<int16_t, 53> FixedDeck()
     return deck;
 }
 
+// What the player has on the clipboard while the Deals are timed.
+enum class Copied { Nothing, TextAndImage };
+
+void SetPlayersClipboard(Copied copied)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (copied == Copied::Nothing) {
+        clipboard->clear();
+        return;
+    }
+    QImage image(640, 480, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    auto* data = new QMimeData;
+    data->setText(QStringLiteral("a line the player copied"));
+    data->setData(QStringLiteral("image/png"), png);
+    clipboard->setMimeData(data);
+}
+
 struct Table {
     QTemporaryDir dir;
     AnsweringBoxes boxes;
@@ -139,8 +170,9 @@ struct Table {
     }
 };
 
-void BM_DealPainted(benchmark::State& state, Table* table)
+void BM_DealPainted(benchmark::State& state, Table* table, Copied copied)
 {
+    SetPlayersClipboard(copied);
     for (auto _ : state) {
         state.PauseTiming();
         table->NewGame();
@@ -164,8 +196,9 @@ void BM_DealPainted(benchmark::State& state, Table* table)
 
 // The handler alone, without the repaint: the rules, the library and the
 // clipboard hand-over.
-void BM_DealHandler(benchmark::State& state, Table* table)
+void BM_DealHandler(benchmark::State& state, Table* table, Copied copied)
 {
+    SetPlayersClipboard(copied);
     for (auto _ : state) {
         state.PauseTiming();
         table->NewGame();
@@ -176,12 +209,38 @@ void BM_DealHandler(benchmark::State& state, Table* table)
         state.SkipWithError("the click did not deal nine cards");
 }
 
+// The yardstick, run interleaved with the Deals so that the same load falls on
+// it: nine clipboard round trips with a text, one per picture of a Deal.
+void BM_NineClipboardRoundTrips(benchmark::State& state)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString text = QStringLiteral("Corvelle");
+    for (auto _ : state) {
+        for (int i = 0; i < 9; ++i) {
+            clipboard->setText(text);
+            benchmark::DoNotOptimize(clipboard->text());
+        }
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
+    // The cases are compared with one another: unless told otherwise, each is
+    // repeated, interleaved with the others, so that the load of a shared machine
+    // falls on each alike. Flags given on the command line come later and win.
+    static char repetitions[] = "--benchmark_repetitions=20";
+    static char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    static char aggregates[] = "--benchmark_report_aggregates_only=true";
+    std::vector<char*> arguments{argv[0], repetitions, interleaved, aggregates};
+    arguments.insert(arguments.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     // One window for the whole run, as the game has.
     Table table;
     const QString error = table.Open();
@@ -189,10 +248,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_deal: %s\n", qPrintable(error));
         return 1;
     }
-    benchmark::RegisterBenchmark("BM_DealPainted", BM_DealPainted, &table)
-        ->Unit(benchmark::kMillisecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("BM_DealHandler", BM_DealHandler, &table)
+    for (const auto& [name, copied] :
+         {std::pair{"EmptyClipboard", Copied::Nothing}, std::pair{"ClipboardGivenBack", Copied::TextAndImage}}) {
+        benchmark::RegisterBenchmark((std::string("BM_DealPainted/") + name).c_str(), BM_DealPainted, &table, copied)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark((std::string("BM_DealHandler/") + name).c_str(), BM_DealHandler, &table, copied)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("BM_NineClipboardRoundTrips", BM_NineClipboardRoundTrips)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();

@@ -1,7 +1,9 @@
 // The hand-over on a real X server: the picture must be on the X clipboard itself,
-// where any other client, not only this process, receives it.
+// where any other client, not only this process, receives it, marked so that
+// clipboard histories leave it out.
 
 #include "tests/cardlib/handover.h"
+#include "tests/support/xclip.h"
 
 #include <QClipboard>
 #include <QEventLoop>
@@ -13,23 +15,7 @@ namespace {
 
 using vbcards::PictureKind;
 
-// Runs xclip while this process keeps serving its clipboard to it.
-QByteArray Xclip(const QStringList& arguments, bool* ok)
-{
-    QProcess xclip;
-    xclip.start(QStringLiteral("xclip"), arguments);
-    QEventLoop loop;
-    QObject::connect(&xclip, &QProcess::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (xclip.state() != QProcess::NotRunning)
-        loop.exec();
-    *ok = xclip.state() == QProcess::NotRunning && xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0;
-    if (xclip.state() != QProcess::NotRunning) {
-        xclip.kill();
-        xclip.waitForFinished();
-    }
-    return xclip.readAllStandardOutput();
-}
+using testsupport::Xclip;
 
 TEST_F(CardHandOverTest, RunsOnTheX11Clipboard)
 {
@@ -45,6 +31,10 @@ TEST_F(CardHandOverTest, AnotherClientReceivesThePicture)
         const QByteArray targets = Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok);
         ASSERT_TRUE(ok);
         EXPECT_TRUE(targets.contains("image/png")) << targets.toStdString();
+        // Clipboard histories look for this mark beside the picture and skip it.
+        const QByteArray hint = Xclip({"-selection", "clipboard", "-o", "-t", "x-kde-passwordManagerHint"}, &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(hint, QByteArrayLiteral("secret"));
 
         const QByteArray png = Xclip({"-selection", "clipboard", "-o", "-t", "image/png"}, &ok);
         ASSERT_TRUE(ok);

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -54,6 +55,8 @@ public:
     }
 
     const std::vector<Call>& calls() const { return calls_; }
+    // Runs while each box is up, as the player would act then.
+    std::function<void(const Call&)> whileShown;
     std::size_t pendingAnswers() const { return answers_.size(); }
     void clear()
     {
@@ -65,6 +68,8 @@ protected:
     int show(const QString& text, int style, const QString& caption) override
     {
         calls_.push_back({text, style, caption});
+        if (whileShown)
+            whileShown(calls_.back());
         if ((style & 0x0F) != platform::MB_YESNO)
             return platform::IDOK;
         if (answers_.empty()) {

@@ -1,0 +1,137 @@
+// Another program's copy, for the tests: an X client that owns the clipboard and
+// offers fixed bytes in several formats at once, as an editor or a browser does.
+//
+//   clipowner [-p] TARGET=FILE...   own CLIPBOARD (with -p also PRIMARY), offering
+//                                   each TARGET with FILE's bytes; prints "ready"
+//                                   once it owns them, and serves until it has
+//                                   lost every one or is terminated
+//
+// Each file must fit in one X request (a few hundred KiB is safe).
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+xcb_atom_t Atom(xcb_connection_t* c, const std::string& name)
+{
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+struct Offer {
+    xcb_atom_t target;
+    std::string bytes;
+};
+
+void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t targets,
+            const std::vector<Offer>& offers)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = XCB_ATOM_NONE;
+    const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+    if (request.target == targets) {
+        std::vector<xcb_atom_t> list{targets};
+        for (const Offer& offer : offers)
+            list.push_back(offer.target);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
+                            static_cast<uint32_t>(list.size()), list.data());
+        notify.property = property;
+    } else {
+        for (const Offer& offer : offers)
+            if (offer.target == request.target) {
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target, 8,
+                                    static_cast<uint32_t>(offer.bytes.size()), offer.bytes.data());
+                notify.property = property;
+            }
+    }
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    int first = 1;
+    const bool primary = argc > 1 && std::strcmp(argv[1], "-p") == 0;
+    if (primary)
+        ++first;
+    if (first >= argc) {
+        std::fputs("usage: clipowner [-p] TARGET=FILE...\n", stderr);
+        return 2;
+    }
+
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        std::fputs("clipowner: cannot open the display\n", stderr);
+        return 1;
+    }
+    std::vector<Offer> offers;
+    for (int i = first; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const auto equals = argument.find('=');
+        std::ifstream file(argument.substr(equals + 1), std::ios::binary);
+        if (equals == std::string::npos || !file) {
+            std::fprintf(stderr, "clipowner: cannot read %s\n", argv[i]);
+            return 2;
+        }
+        offers.push_back({Atom(c, argument.substr(0, equals)),
+                          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())});
+    }
+    const xcb_atom_t targets = Atom(c, "TARGETS");
+    std::vector<xcb_atom_t> selections{Atom(c, "CLIPBOARD")};
+    if (primary)
+        selections.push_back(XCB_ATOM_PRIMARY);
+
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    for (xcb_atom_t selection : selections)
+        xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
+    for (xcb_atom_t selection : selections) {
+        std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
+            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
+        if (!owner || owner->owner != window) {
+            std::fputs("clipowner: cannot own the selection\n", stderr);
+            return 1;
+        }
+    }
+    std::puts("ready");
+    std::fflush(stdout);
+
+    std::size_t owned = selections.size();
+    while (owned > 0) {
+        xcb_generic_event_t* event = xcb_wait_for_event(c);
+        if (event == nullptr)
+            return 1;
+        switch (event->response_type & 0x7f) {
+        case XCB_SELECTION_REQUEST:
+            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), targets, offers);
+            break;
+        case XCB_SELECTION_CLEAR:
+            --owned;
+            break;
+        default:
+            break;
+        }
+        std::free(event);
+    }
+    xcb_disconnect(c);
+    return 0;
+}

@@ -1,0 +1,285 @@
+// What the player copied in another program, in every format it offers, can be
+// pasted unchanged after every command of the table, and while its boxes and
+// dialogs are up; an empty clipboard stays empty, and the middle-click selection
+// is never touched. Another X client (xclip) reads the clipboard each time, as a
+// program the player pastes into would.
+
+#include "platform/msgbox.h"
+#include "platform/playerclipboard.h"
+#include "tests/mainwindow/table.h"
+#include "tests/support/xclip.h"
+#include "winutil/dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QPoint>
+#include <QProcess>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+using tabletest::TableTest;
+using testsupport::Xclip;
+
+using Offers = std::map<QByteArray, QByteArray>; // target: bytes
+
+class PlayerClipboardTest : public TableTest {
+protected:
+    void SetUp() override
+    {
+        TableTest::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // Nothing is left on the clipboard from the case before.
+        QGuiApplication::clipboard()->clear();
+        QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    }
+    void TearDown() override
+    {
+        for (QProcess& owner : owners_) {
+            owner.terminate();
+            owner.waitForFinished();
+        }
+    }
+
+    // Another client owns the clipboard (and with primary also the middle-click
+    // selection) with these offers until it loses them.
+    void Copy(const Offers& offers, bool primary = false)
+    {
+        QStringList arguments;
+        if (primary)
+            arguments << QStringLiteral("-p");
+        for (const auto& [target, bytes] : offers) {
+            const QString path = dir_.filePath(QString::number(files_++));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+            arguments << QString::fromLatin1(target) + u'=' + path;
+        }
+        QProcess& owner = owners_.emplace_back();
+        owner.setStandardErrorFile(QProcess::nullDevice());
+        owner.start(QStringLiteral(CLIPOWNER), arguments);
+        ASSERT_TRUE(owner.waitForReadyRead(10000));
+        ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
+        // The player comes back to the game once it has heard of the change.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }));
+    }
+
+    // What a program pasting now receives for each of these targets, and whether
+    // anyone offers anything at all.
+    static Offers Paste(const Offers& targets, const char* selection, bool* offered)
+    {
+        bool ok = false;
+        const QByteArrayList list = Xclip({"-selection", selection, "-o", "-t", "TARGETS"}, &ok).split('\n');
+        *offered = ok;
+        Offers pasted;
+        for (const auto& [target, bytes] : targets)
+            if (list.contains(target))
+                pasted[target] = Xclip({"-selection", selection, "-o", "-t", QString::fromLatin1(target)}, &ok);
+        return pasted;
+    }
+
+    static void ExpectOffered(const Offers& offers, const char* selection, const std::string& when)
+    {
+        bool offered = false;
+        const Offers pasted = Paste(offers, selection, &offered);
+        if (offers.empty()) {
+            EXPECT_FALSE(offered) << "the empty clipboard holds something " << when;
+            return;
+        }
+        EXPECT_TRUE(offered) << when;
+        for (const auto& [target, bytes] : offers) {
+            const auto found = pasted.find(target);
+            if (found == pasted.end())
+                ADD_FAILURE() << target.toStdString() << " is no longer offered " << when;
+            else
+                EXPECT_EQ(found->second, bytes) << target.toStdString() << " " << when;
+        }
+    }
+
+    // The highest pair on the table, taken by two clicks.
+    void TakeAPair()
+    {
+        for (int rank = 13; rank >= 1; --rank) {
+            int first = -1;
+            for (int i = 0; i < 10; ++i) {
+                if (game().Place[i] == 0 || Rank(game().Place[i]) != rank)
+                    continue;
+                if (first < 0) {
+                    first = i;
+                    continue;
+                }
+                ClickPlace(first);
+                ClickPlace(i);
+                return;
+            }
+        }
+        FAIL() << "no pair on the table";
+    }
+
+    // Start-up, a Deal, a card turned over, a click that does not pair (its box),
+    // a pair, a change of back, New Game, a Deal that loses (its box), and a game
+    // played to a win (its name window and list window). check runs after each
+    // and while each box or dialog is up.
+    void PlayASession(const std::function<void(const std::string&)>& check)
+    {
+        const std::array<int16_t, 53> order = tabletest::DescendingDeck();
+        Start(&order);
+        check("after start-up");
+        ClickDeal();
+        check("after a Deal");
+        ClickPlace(0); // a King
+        check("after a card was turned over");
+        boxes_.whileShown = [&](const testsupport::ScriptedMessageBoxes::Call& box) {
+            check("while the box \"" + box.text.toStdString() + "\" is up");
+        };
+        ClickPlace(4); // a Queen
+        ASSERT_FALSE(boxes_.calls().empty());
+        ClickPlace(1);
+        ASSERT_EQ(game().Paired, 2);
+        check("after a pair");
+        action(QStringLiteral("mnuBack(2)"))->trigger();
+        check("after a change of back");
+        boxes_.Answer(platform::IDYES);
+        action(QStringLiteral("mnuNewGame"))->trigger();
+        check("after New Game");
+
+        // Ten cards of ten ranks: the first Deal loses, and says so.
+        std::array<int16_t, 53> losing = order;
+        for (int16_t i = 1; i <= 10; ++i)
+            std::swap(losing[i], losing[(i - 1) * 4 + 1]);
+        game().Deck = losing;
+        const std::size_t boxesBefore = boxes_.calls().size();
+        ClickDeal();
+        ASSERT_EQ(game().GameActive, 0);
+        ASSERT_EQ(boxes_.calls().size(), boxesBefore + 1);
+        check("after a lost game");
+        action(QStringLiteral("mnuNewGame"))->trigger();
+
+        game().Deck = order;
+        QStringList dialogs;
+        QTimer dialogWatch;
+        QObject::connect(&dialogWatch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<winutil::Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr || !dialog->isVisible() || dialogs.contains(dialog->tag()))
+                return;
+            dialogs << dialog->tag();
+            check("while the dialog " + dialog->tag().toStdString() + " is up");
+            dialog->reject();
+        });
+        dialogWatch.start(5);
+        while (game().Paired < 52 && !testing::Test::HasFatalFailure()) {
+            if (dealEnabled())
+                ClickDeal();
+            else
+                TakeAPair();
+        }
+        EXPECT_EQ(dialogs, (QStringList{QStringLiteral("HighName"), QStringLiteral("HighScore")}));
+        check("after a won game");
+        boxes_.whileShown = nullptr;
+    }
+
+    std::list<QProcess> owners_;
+    int files_ = 0;
+};
+
+QByteArray Png()
+{
+    QImage image(7, 5, QImage::Format_ARGB32);
+    image.fill(qRgba(200, 30, 90, 128));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(PlayerClipboardTest, WhatAnotherProgramOffersSurvivesAWholeSession)
+{
+    const Offers copied{
+        {"UTF8_STRING", QByteArray("the player's line, caf\xc3\xa9\n")},
+        {"text/html", QByteArray("<p>the player's <b>line</b></p>")},
+        {"text/uri-list", QByteArray("file:///home/player/notes.txt\r\n")},
+        {"image/png", Png()},
+    };
+    const Offers selected{{"UTF8_STRING", QByteArray("selected with the mouse")}};
+    Copy(selected, true);
+    Copy(copied);
+    PlayASession([&](const std::string& when) { ExpectOffered(copied, "clipboard", when); });
+    ExpectOffered(selected, "primary", "after the session");
+}
+
+TEST_F(PlayerClipboardTest, AnEmptyClipboardStaysEmpty)
+{
+    PlayASession([&](const std::string& when) { ExpectOffered({}, "clipboard", when); });
+}
+
+TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
+{
+    const std::array<int16_t, 53> order = tabletest::DescendingDeck();
+    Start(&order);
+    ClickDeal();
+    TakeAPair();
+    ASSERT_TRUE(dealEnabled());
+    const Offers copied{{"UTF8_STRING", QByteArray("copied during the game")}};
+    Copy(copied);
+    // A click through the X server, as the player's would be: the game can take
+    // the clipboard back only with a time later than the other program's copy.
+    auto* cmdDeal = child<QPushButton>(QStringLiteral("cmdDeal"));
+    const QPoint at = cmdDeal->mapTo(window_.get(), cmdDeal->rect().center());
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {"mousemove", "--sync", "--window", QString::number(window_->winId()), QString::number(at.x()),
+                       QString::number(at.y()), "click", "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().NextCard > 11; })) << "the click did not deal";
+    ExpectOffered(copied, "clipboard", "after the next Deal");
+    ExpectPlacesMatchGame();
+}
+
+// Copied in this process, so that its size costs no transfer: up to the limit in
+// all the copy is given back, beyond it nothing is, not even the last card.
+TEST_F(PlayerClipboardTest, AClipboardOverTheLimitIsNotKept)
+{
+    Start();
+    constexpr qsizetype Limit = platform::PlayerClipboard::MaxBytes;
+    const QByteArray text("a few words");
+    for (const auto& [size, kept] : {std::pair{Limit - text.size(), true}, std::pair{Limit - text.size() + 1, false}}) {
+        SCOPED_TRACE(std::to_string(size) + " bytes beside the text");
+        auto* copied = new QMimeData;
+        copied->setData(QStringLiteral("text/plain"), text);
+        copied->setData(QStringLiteral("application/octet-stream"), QByteArray(size, 'x'));
+        QGuiApplication::clipboard()->setMimeData(copied);
+        QTest::qWait(50);
+        action(QStringLiteral("mnuBack(1)"))->trigger();
+        if (kept) {
+            const QMimeData* now = QGuiApplication::clipboard()->mimeData();
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->data(QStringLiteral("text/plain")), text);
+            EXPECT_EQ(now->data(QStringLiteral("application/octet-stream")).size(), size);
+        } else {
+            ExpectOffered({}, "clipboard", "after a change of back");
+        }
+    }
+}
+
+} // namespace
