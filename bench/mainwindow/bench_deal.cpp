@@ -4,6 +4,7 @@
 // Each runs with an empty clipboard and with a text and an image the player
 // copied. Run it on a real X11 display (scripts/bench.sh uses a private Xvfb).
 
+#include "bench/mainwindow/dealbench.h"
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
@@ -16,27 +17,19 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
-#include <QObject>
 #include <QPushButton>
-#include <QSet>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-#include <qguiapplication_platform.h>
 
 #include <benchmark/benchmark.h>
-#include <xcb/xcb.h>
 
-#include <array>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,61 +37,10 @@
 
 namespace {
 
-// Yes to "abandon this game?" between iterations; any other box is counted so a
-// run that met one can be refused.
-class AnsweringBoxes : public platform::MessageBoxes {
-public:
-    int unexpected = 0;
-
-protected:
-    int show(const QString& text, int style, const QString&) override
-    {
-        if ((style & platform::MB_YESNO) != 0 && text.contains(QStringLiteral("abandon")))
-            return platform::IDYES;
-        ++unexpected;
-        return (style & platform::MB_YESNO) != 0 ? platform::IDNO : platform::IDOK;
-    }
-};
-
-// Notes which watched widgets have painted since the last reset.
-class PaintWatch : public QObject {
-public:
-    void watch(QWidget* widget) { widget->installEventFilter(this); ++watched_; }
-    void reset() { painted_.clear(); }
-    bool allPainted() const { return painted_.size() == watched_; }
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted_.insert(object);
-        return false;
-    }
-
-private:
-    QSet<QObject*> painted_;
-    qsizetype watched_ = 0;
-};
-
-// A round trip to the X server: everything sent before it, the window's new
-// pixels included, has then been handled.
-void SyncWithServer()
-{
-    if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-        std::free(xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr));
-}
-
-// Kings first, then Queens and so on: the first nine cards always hold pairs, so
-// every timed Deal is the same nine cards with no extra tenth.
-std::array<int16_t, 53> FixedDeck()
-{
-    std::array<int16_t, 53> deck{};
-    int i = 1;
-    for (int rank = 13; rank >= 1; --rank)
-        for (int suit = 0; suit < 4; ++suit)
-            deck[i++] = static_cast<int16_t>(suit * 13 + rank);
-    return deck;
-}
+using benchdeal::AnsweringBoxes;
+using benchdeal::FixedDeck;
+using benchdeal::PaintWatch;
+using benchdeal::SyncWithServer;
 
 // What the player has on the clipboard while the Deals are timed.
 enum class Copied { Nothing, TextAndImage };
