@@ -10,6 +10,7 @@
 #include "mainwindow/statuspanel.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
+#include "platform/titlebar.h"
 #include "platform/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
@@ -191,6 +192,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    platform::AddTitleBar(*this, platform::TitleButtons::MinimizeClose);
     layout()->activate();
     cmdDeal->setFocus();
 }
