@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
@@ -87,8 +88,11 @@ public:
     TitleBar(QWidget& window, TitleButtons buttons) : QWidget(&window), window_(window)
     {
         setObjectName(QStringLiteral("titleBar"));
-        setFont(OwnTitleBarFont());
-        const int height = std::max(18, QFontMetrics(font()).height() + 8);
+        // Whole, not merged with the window's own font.
+        QFont captionFont = OwnTitleBarFont();
+        captionFont.setResolveMask(QFont::AllPropertiesResolved);
+        setFont(captionFont);
+        const int height = std::max(18, fontMetrics().height() + 8);
         const int side = height - 2 * Gap;
         if (buttons == TitleButtons::MinimizeClose) {
             minimize_ = new BarButton(Glyph::Minimize, this);
@@ -116,7 +120,7 @@ public:
         const int left = Gap + IconSize + Gap;
         const int right = width() - (minimize_ ? minimize_->x() : close_->x()) + Gap;
         const int side = std::max(left, right);
-        const int needed = QFontMetrics(font()).horizontalAdvance(window_.windowTitle());
+        const int needed = fontMetrics().horizontalAdvance(window_.windowTitle());
         if (width() - 2 * side >= needed)
             return QRect(side, 0, width() - 2 * side, height());
         return QRect(left, 0, width() - left - right, height());
