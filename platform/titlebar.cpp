@@ -113,19 +113,6 @@ public:
         window.installEventFilter(this);
     }
 
-    // The caption's rectangle: centred on the bar, clear of the icon and buttons
-    // where the bar is wide enough.
-    QRect captionRect() const
-    {
-        const int left = Gap + IconSize + Gap;
-        const int right = width() - (minimize_ ? minimize_->x() : close_->x()) + Gap;
-        const int side = std::max(left, right);
-        const int needed = fontMetrics().horizontalAdvance(window_.windowTitle());
-        if (width() - 2 * side >= needed)
-            return QRect(side, 0, width() - 2 * side, height());
-        return QRect(left, 0, width() - left - right, height());
-    }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -148,7 +135,7 @@ protected:
 
     void resizeEvent(QResizeEvent*) override
     {
-        int x = width() - Gap - close_->width();
+        const int x = width() - Gap - close_->width();
         close_->move(x, Gap);
         if (minimize_)
             minimize_->move(x - Gap - minimize_->width(), Gap);
@@ -181,6 +168,19 @@ protected:
     }
 
 private:
+    // The caption's rectangle: centred on the bar, clear of the icon and buttons
+    // where the bar is wide enough.
+    QRect captionRect() const
+    {
+        const int left = Gap + IconSize + Gap;
+        const int right = width() - (minimize_ ? minimize_->x() : close_->x()) + Gap;
+        const int side = std::max(left, right);
+        const int needed = fontMetrics().horizontalAdvance(window_.windowTitle());
+        if (width() - 2 * side >= needed)
+            return QRect(side, 0, width() - 2 * side, height());
+        return QRect(left, 0, width() - left - right, height());
+    }
+
     QWidget& window_;
     QAbstractButton* minimize_ = nullptr;
     QAbstractButton* close_ = nullptr;
