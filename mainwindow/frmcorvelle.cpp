@@ -11,6 +11,7 @@
 #include "platform/busy.h"
 #include "platform/msgbox.h"
 #include "platform/playerclipboard.h"
+#include "platform/titlebar.h"
 #include "platform/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
@@ -192,6 +193,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    platform::AddTitleBar(*this, platform::TitleButtons::MinimizeClose);
     layout()->activate();
     cmdDeal->setFocus();
 }

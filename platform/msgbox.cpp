@@ -1,4 +1,5 @@
 #include "platform/msgbox.h"
+#include "platform/titlebar.h"
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
@@ -43,6 +44,8 @@ QMessageBox::Icon IconOf(int style)
 // What the message box lays out for itself, set right once its buttons are in.
 void Arrange(QMessageBox& box, const QString& caption)
 {
+    AddTitleBar(box, TitleButtons::Close);
+
     // Buttons carry their words only, whatever the style would add.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());

@@ -136,11 +136,21 @@ std::optional<QMargins> X11FrameMargins(QWidget& window)
     return QMargins(logical(m->left()), logical(m->top()), logical(m->right()), logical(m->bottom()));
 }
 
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}
+
 } // namespace
 
 bool WindowsHavePlaces()
 {
-    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+    return !OnWayland();
+}
+
+bool ProgramDrawsTitleBars()
+{
+    return OnWayland();
 }
 
 QMargins WindowFrameMargins(QWidget& window)

@@ -12,6 +12,11 @@ namespace platform {
 // Wayland allows neither: there the compositor alone places windows.
 bool WindowsHavePlaces();
 
+// Whether the program draws its windows' title bars itself (AddTitleBar). On
+// Wayland Qt's own title bar offers to maximise every window, and the compositor
+// ends a program whose fixed-size window does not take the maximised size.
+bool ProgramDrawsTitleBars();
+
 // The frame the window manager puts around a top-level window (title bar and
 // borders, in logical pixels), also for a window not yet shown, whose frame does
 // not exist yet; zero with no window manager. Creates the native window.

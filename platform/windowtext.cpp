@@ -28,6 +28,13 @@ QFont BoldApplicationFont()
 
 } // namespace
 
+QFont OwnTitleBarFont()
+{
+    // One of the two fonts TitleTextWidth measures in, so a title measured there
+    // shows whole in our own bars too.
+    return BoldApplicationFont();
+}
+
 QFont DialogFont()
 {
     // A sans serif that is on every Linux desktop.

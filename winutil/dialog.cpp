@@ -1,6 +1,7 @@
 #include "winutil/dialog.h"
 
 #include "platform/busy.h"
+#include "platform/titlebar.h"
 #include "platform/twips.h"
 #include "platform/windowframe.h"
 #include "platform/windowtext.h"
@@ -157,6 +158,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
         if (!dialog.testAttribute(Qt::WA_Resized))
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
+        platform::AddTitleBar(dialog, platform::TitleButtons::Close);
         if (platform::WindowsHavePlaces())
             PlaceDialog(places, parent, dialog);
     }

@@ -34,10 +34,12 @@ void DrawDialogFrame(QWidget& dialog)
     // A painter of our own: the caller's painter state and the widget's geometry
     // are never touched.
     QPainter painter(&dialog);
-    const int w = dialog.width();
-    const int h = dialog.height();
-
+    const QRect client = dialog.contentsRect();
     painter.fillRect(dialog.rect(), dialog.palette().color(QPalette::Window));
+    // A title bar the program draws itself sits above the client area.
+    painter.translate(client.topLeft());
+    const int w = client.width();
+    const int h = client.height();
 
     // Outer rectangle light on top and left, inner one light on right and bottom:
     // together a raised ridge. The order decides the colour of shared corners.

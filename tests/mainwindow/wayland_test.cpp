@@ -3,14 +3,28 @@
 #include "tests/mainwindow/table.h"
 
 #include "platform/msgbox.h"
+#include "platform/twips.h"
+#include "platform/windowtext.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
+#include <QColor>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 
 namespace tabletest {
 namespace {
@@ -22,6 +36,51 @@ const testsupport::ScriptedMessageBoxes::Call CloseQuestion{
 // wrote any, with the high scores after them.
 const QByteArray Settings = "[Corvelle]\r\nWindowLeft=3000\r\nWindowTop=1500\r\nAboutRegLeft=4500\r\n"
                             "AboutRegTop=2250\r\n\r\n[High Scores]\r\nName1=Ada\r\nScore1=300\r\n";
+
+// The title bar of ours across the top of a window Qt draws no decoration for:
+// only the named buttons, and the caption whole and centred. Returns the bar.
+QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
+{
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt would add a title bar of its own";
+    auto* bar = window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+    if (bar == nullptr) {
+        ADD_FAILURE() << "no title bar";
+        return nullptr;
+    }
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, window.width(), bar->height()));
+    EXPECT_EQ(window.contentsMargins().top(), bar->height()) << "the client area must start below the bar";
+
+    QStringList names;
+    int buttonsLeft = bar->width();
+    for (auto* button : bar->findChildren<QAbstractButton*>()) {
+        names << button->objectName();
+        buttonsLeft = std::min(buttonsLeft, button->x());
+    }
+    names.sort();
+    EXPECT_EQ(names, buttons);
+
+    // The caption's ink: every column between the icon and the buttons that is
+    // not the bar's plain background.
+    const QImage image = bar->grab().toImage();
+    const QRgb background = image.pixel(image.width() / 2, 0);
+    const int from = 20;
+    int first = -1;
+    int last = -1;
+    for (int x = from; x < buttonsLeft; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+    const QString title = window.windowTitle();
+    const int ink = bar->fontMetrics().tightBoundingRect(title).width();
+    EXPECT_GT(first, from) << title.toStdString() << ": caption runs into the icon";
+    EXPECT_LT(last, buttonsLeft - 1) << title.toStdString() << ": caption runs into the buttons";
+    EXPECT_GE(last - first + 1, ink - 1) << title.toStdString() << ": caption cut";
+    EXPECT_LE(std::abs((first + last + 1) - bar->width()), 4) << title.toStdString() << ": caption off centre";
+    return bar;
+}
 
 class WaylandTableTest : public TableTest {
 protected:
@@ -80,6 +139,127 @@ TEST_F(WaylandTableTest, PlaysAsksBeforeClosingAndLeavesTheRememberedPlacesAsThe
     EXPECT_EQ(boxes_.calls(), (std::vector{CloseQuestion, CloseQuestion}));
 
     EXPECT_EQ(SettingsFile(), Settings);
+}
+
+TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise)
+{
+    Start();
+    QWidget* bar = ExpectOwnTitleBar(*window_, {QStringLiteral("titleClose"), QStringLiteral("titleMinimize")});
+    ASSERT_NE(bar, nullptr);
+    // The bar above the menu bar, the table below it as before.
+    EXPECT_EQ(window_->menuBar()->y(), bar->height());
+    EXPECT_EQ(window_->height(), bar->height() + window_->menuBar()->height() + window_->centralWidget()->height());
+    EXPECT_FALSE(window_->windowIcon().isNull());
+
+    QTest::mouseClick(child<QAbstractButton>(QStringLiteral("titleMinimize")), Qt::LeftButton);
+    EXPECT_TRUE(window_->windowState().testFlag(Qt::WindowMinimized));
+    EXPECT_EQ(boxes_.calls().size(), 0u);
+}
+
+TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
+{
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    ClickDeal();
+    const auto places = game().Place;
+    auto* close = child<QAbstractButton>(QStringLiteral("titleClose"));
+    ASSERT_NE(close, nullptr);
+
+    boxes_.Answer(platform::IDNO);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(game().GameActive, 1);
+    EXPECT_EQ(game().Place, places);
+
+    boxes_.Answer(platform::IDYES);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(boxes_.calls(), (std::vector{CloseQuestion, CloseQuestion}));
+    EXPECT_EQ(SettingsFile(), Settings);
+}
+
+// Each dialog under a bar with a close button only: its controls and etched frame
+// where they were in the client area, now below the bar; the bar's close shuts it.
+TEST_F(WaylandTableTest, DialogsHaveOurTitleBarAboveTheirClientAreaAndCloseFromIt)
+{
+    struct Case {
+        const char* action;
+        QSize client; // twips
+        QRect ok;     // twips, in the client area
+    };
+    const Case cases[] = {
+        {"mnuAbout", {3840, 2430}, {1320, 1920, 1215, 375}},
+        {"mnuHowToPlay", {9270, 6810}, {4200, 6240, 1035, 375}},
+        {"mnuHighScores", {7965, 3405}, {3480, 2820, 1215, 375}},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        bool seen = false;
+        QTimer::singleShot(0, window_.get(), [&] {
+            auto* dialog = qobject_cast<winutil::Dialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            seen = true;
+            QWidget* bar = ExpectOwnTitleBar(*dialog, {QStringLiteral("titleClose")});
+            auto* ok = dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+            if (bar == nullptr || ok == nullptr) {
+                dialog->reject();
+                return;
+            }
+            const int top = bar->height();
+            EXPECT_EQ(dialog->size(), QSize(platform::TwipsToPixelsX(c.client.width()),
+                                            top + platform::TwipsToPixelsY(c.client.height())));
+            EXPECT_EQ(ok->geometry(), platform::TwipsRect(c.ok.x(), c.ok.y(), c.ok.width(), c.ok.height())
+                                          .translated(0, top));
+            const QImage image = dialog->grab().toImage();
+            EXPECT_EQ(QColor(image.pixel(10, top + 3)), QColor(255, 255, 255)) << "outer line of the frame";
+            EXPECT_EQ(QColor(image.pixel(10, top + 6)), QColor(128, 128, 128)) << "inner line of the frame";
+            EXPECT_EQ(QColor(image.pixel(10, top + 2)), QColor(192, 192, 192));
+            QTest::mouseClick(bar->findChild<QAbstractButton*>(QStringLiteral("titleClose")), Qt::LeftButton);
+        });
+        action(QString::fromLatin1(c.action))->trigger();
+        EXPECT_TRUE(seen) << "no dialog came up";
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the bar's close left it open";
+    }
+    EXPECT_EQ(SettingsFile(), Settings) << "a close from the title bar remembers no place";
+}
+
+// The real message boxes: the title whole in our bar, the text below it, and the
+// bar's close answers as Esc does.
+TEST(WaylandMessageBoxTest, TitleShowsWholeAndTheBarsCloseAnswers)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --weston";
+    struct Case {
+        int style;
+        const char* caption;
+        int answer;
+    };
+    const Case cases[] = {
+        {platform::MB_OK, "Game Over", platform::IDOK},
+        {platform::MB_YESNO | platform::MB_ICONQUESTION, "Exit Game?", platform::IDNO},
+    };
+    platform::QtMessageBoxes boxes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr)
+                return;
+            seen = true;
+            QWidget* bar = ExpectOwnTitleBar(*box, {QStringLiteral("titleClose")});
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (bar == nullptr || label == nullptr) {
+                box->close();
+                return;
+            }
+            EXPECT_GE(label->y(), bar->height());
+            QTest::mouseClick(bar->findChild<QAbstractButton*>(QStringLiteral("titleClose")), Qt::LeftButton);
+        });
+        EXPECT_EQ(boxes.MsgBox(QStringLiteral("Final Score: 364"), c.style, QString::fromLatin1(c.caption)), c.answer);
+        EXPECT_TRUE(seen) << "no message box came up";
+    }
 }
 
 } // namespace
