@@ -261,7 +261,13 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
     constexpr unsigned Seed = 20240611;
     SCOPED_TRACE("seed " + std::to_string(Seed));
     std::mt19937 rng(Seed);
-    for (int step = 0; step < 300; ++step) {
+    // At least 300 steps, and on until the other client has grabbed often enough:
+    // on a busy machine its copies of xclip start slower than we play.
+    const auto grabsSoFar = [&tally] {
+        QFile grabs(tally);
+        return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
+    };
+    for (int step = 0; step < 3000 && (step < 300 || grabsSoFar() <= 50); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const View before = Look();
         PlayOneStep(rng);
