@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLatin1String>
-#include <QObject>
 #include <QPainter>
 #include <QRectF>
 #include <QStandardPaths>
@@ -133,8 +132,10 @@ void PrepareDeckSoon()
         return;
     scheduled = true;
     QTimer::singleShot(0, app, [app] { TheDeck().Start(app->devicePixelRatio()); });
-    // The worker paints with Qt's help: it must be done before the application goes.
-    QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { TheDeck().Join(); });
+    // The worker paints through the platform integration, which the application
+    // deletes as it goes: it must be done before then, also in a host that never
+    // runs or quits an event loop.
+    qAddPostRoutine([] { TheDeck().Join(); });
 }
 
 QImage DeckFace(int code, qreal dpr)

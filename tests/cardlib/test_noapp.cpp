@@ -47,4 +47,23 @@ TEST(CardLibraryNoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
     EXPECT_EQ(back.size(), QSize(71, 96) * gui.devicePixelRatio());
 }
 
+// The card deck is read on a worker that paints through the platform: an
+// application (and the process) that goes while the worker is still at it must
+// wait for it rather than delete the platform from under it. A race: without the
+// wait, about one run in ten crashed here at exit under the sanitizers.
+TEST(CardLibraryNoApplication, AnApplicationThatEndsWhileTheDeckIsReadWaitsForIt)
+{
+    QString error;
+    auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    ASSERT_NE(library, nullptr) << error.toStdString();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "cardlib_noapp_test";
+    char* argv[] = {name, nullptr};
+    QGuiApplication gui(argc, argv);
+    library->GetCardBack(1); // the first hand-over asks for the deck to be read
+    QCoreApplication::processEvents(); // the worker starts; the application and the process go at once
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+}
+
 } // namespace
