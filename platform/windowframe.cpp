@@ -1,5 +1,7 @@
 #include "platform/windowframe.h"
 
+#include "platform/waylanddecoration.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QPoint>
@@ -150,7 +152,7 @@ bool WindowsHavePlaces()
 
 bool ProgramDrawsTitleBars()
 {
-    return OnWayland();
+    return OnWayland() && !CompositorDrawsTitleBars();
 }
 
 QMargins WindowFrameMargins(QWidget& window)

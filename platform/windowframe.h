@@ -12,9 +12,9 @@ namespace platform {
 // Wayland allows neither: there the compositor alone places windows.
 bool WindowsHavePlaces();
 
-// Whether the program draws its windows' title bars itself (AddTitleBar). On
-// Wayland Qt's own title bar offers to maximise every window, and the compositor
-// ends a program whose fixed-size window does not take the maximised size.
+// Whether the program draws its windows' title bars itself (AddTitleBar): on a
+// Wayland compositor that draws none. Qt's own Wayland title bar there offers to
+// maximise every window and looks like no other program's.
 bool ProgramDrawsTitleBars();
 
 // The frame the window manager puts around a top-level window (title bar and
