@@ -1,5 +1,6 @@
 #include "platform/titlebar.h"
 
+#include "platform/waylandwindow.h"
 #include "platform/windowframe.h"
 
 #include <QAbstractButton>
@@ -169,15 +170,12 @@ private:
     BarButton* close_ = nullptr;
 };
 
-} // namespace
-
-void AddTitleBar(QWidget& window, TitleButtons buttons)
+void AddOwnTitleBar(QWidget& window, TitleButtons buttons)
 {
     if (!ProgramDrawsTitleBars() || window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
         return;
-    // With no decoration of Qt's there is no maximise button, and Qt asks a
-    // compositor that would decorate the window itself to leave it undecorated.
-    // Any title-bar hint left in would cancel the frameless one.
+    // Frameless, so that Qt draws no decoration of its own, whose maximise button
+    // no window of ours may offer. Any title-bar hint left in would cancel it.
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     const QObjectList children = window.children();
     auto* bar = new TitleBar(window, buttons);
@@ -195,6 +193,14 @@ void AddTitleBar(QWidget& window, TitleButtons buttons)
             window.resize(size);
     }
     bar->raise();
+}
+
+} // namespace
+
+void AddTitleBar(QWidget& window, TitleButtons buttons)
+{
+    AddOwnTitleBar(window, buttons);
+    TakeAnyConfiguredSize(window);
 }
 
 } // namespace platform
