@@ -27,11 +27,15 @@ deadline=${CORVELLE_WAIT_SECONDS:-120}
 tmp=$(mktemp -d)
 pids=()
 names=()
+watcher=
 cleanup() {
   local i
+  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
   # The display last: its clients go first, each with whatever it started.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill -- "-${pids[i]}" 2>/dev/null || kill "${pids[i]}" 2>/dev/null
+    # Killed outright, so that nothing they started writes into $tmp as it goes;
+    # the display alone is asked, so that it takes its socket and lock with it.
+    if ((i == 0)); then kill -- "-${pids[i]}"; else kill -KILL -- "-${pids[i]}"; fi 2>/dev/null
     wait "${pids[i]}" 2>/dev/null
   done
   rm -rf "$tmp"
@@ -62,6 +66,7 @@ watch() {
 stop_watch() {
   kill "$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null
+  watcher=
 }
 
 fail() {
@@ -83,7 +88,8 @@ await() {
   while :; do
     left=$((end - SECONDS))
     if ((left <= 0)) || ! read -r -t "$left" line <&9; then
-      fail "waited ${deadline} s for $what; last seen:$(printf '\n  %s' "${seen[@]: -8}")"
+      local from=$((${#seen[@]} > 8 ? ${#seen[@]} - 8 : 0))
+      fail "waited ${deadline} s for $what; last seen:$(printf '\n  %s' "${seen[@]:from}")"
     fi
     if [[ $line =~ $re ]]; then
       found=${BASH_REMATCH[1]-}
@@ -111,9 +117,15 @@ in_session=(env HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_RUNTIME
 mkdir "$tmp/home" && mkdir -m 700 "$tmp/wm-runtime"
 
 if [ -n "$wm" ]; then
+  printf '#!/bin/sh\necho "$1 started" >%s\n' "$tmp/events" >"$tmp/started"
+  chmod +x "$tmp/started"
   watch xprop -spy -root
   case $wm in
-    openbox) start wm env HOME="$tmp/home" openbox --sm-disable ;;
+    # openbox names its check window before it reads its settings, and whatever
+    # it reads off the connection until then waits in a queue of its own that
+    # only the next event drains: a window mapped then may never be framed. It
+    # runs the startup command just before it starts serving.
+    openbox) start wm env HOME="$tmp/home" openbox --sm-disable --startup "$tmp/started openbox" ;;
     xfwm4) start wm "${in_session[@]}" xfwm4 --compositor=off --sm-client-disable ;;
     kwin) start wm "${in_session[@]}" env QT_QPA_PLATFORM=xcb kwin_x11 --replace ;;
     mutter) start wm "${in_session[@]}" mutter --x11 --replace --sm-disable ;;
@@ -126,9 +138,9 @@ if [ -n "$wm" ]; then
   watch xprop -spy -id "$check" _NET_SUPPORTING_WM_CHECK
   await "$wm's check window $check to name itself" "^_NET_SUPPORTING_WM_CHECK\\(WINDOW\\): window id # $check\$"
   stop_watch
-  # ...but it may set that up before it reads its settings and starts serving
-  # requests: a window mapped in between waits there. So a window of our own
-  # must come up framed and exposed first, as a test's window will.
+  [ "$wm" = openbox ] && await "openbox to run its startup command" '^openbox (started)$'
+  # And a window of our own must come up framed and exposed first, as a test's
+  # window will.
   watch xev -name with-xvfb-probe -geometry 8x8 -event structure -event expose
   await "$wm to frame a window (ReparentNotify)" '^(ReparentNotify) event'
   await "$wm to show the framed window (Expose)" '^(Expose) event'
