@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
+#include <QRect>
 #include <QMargins>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -19,8 +21,8 @@ namespace platform {
 namespace {
 
 // Keeps a window's own client area centred in whatever size it was given: moves
-// the children of a window without a layout (a layout centres a fixed-size
-// central widget itself) and its contents margins, inside which its frame is drawn.
+// the children of a window without a layout and its contents margins, inside
+// which its frame is drawn, or a main window's central widget.
 class ContentsCentrer : public QObject {
 public:
     explicit ContentsCentrer(QWidget& window) : QObject(&window), window_(window), own_(window.size()),
@@ -40,11 +42,30 @@ protected:
             QMetaObject::invokeMethod(this, [this] { Unfix(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Resize && window_.layout() == nullptr)
             Centre();
+        // A main window's layout puts its fixed-size central widget at the top
+        // left of the room it has; moved once the layout has placed it.
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
+            && qobject_cast<QMainWindow*>(&window_) != nullptr)
+            QMetaObject::invokeMethod(this, [this] { CentreCentralWidget(); }, Qt::QueuedConnection);
         return false;
     }
 
 private:
     void Unfix() { window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+
+    void CentreCentralWidget()
+    {
+        auto* main = qobject_cast<QMainWindow*>(&window_);
+        QWidget* central = main->centralWidget();
+        if (central == nullptr)
+            return;
+        const int top = main->menuWidget() != nullptr ? main->menuWidget()->geometry().bottom() + 1
+                                                      : window_.contentsRect().top();
+        const QRect room(0, top, window_.width(), window_.height() - top);
+        QRect place(QPoint(), central->size());
+        place.moveCenter(room.center());
+        central->move(std::max(0, place.x()), std::max(top, place.y()));
+    }
 
     void Centre()
     {

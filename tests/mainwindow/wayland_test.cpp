@@ -3,6 +3,7 @@
 #include "tests/mainwindow/table.h"
 
 #include "platform/msgbox.h"
+#include "platform/waylanddecoration.h"
 #include "platform/twips.h"
 #include "platform/windowtext.h"
 
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +21,8 @@
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QStringList>
 #include <QTimer>
 
@@ -37,48 +41,49 @@ const testsupport::ScriptedMessageBoxes::Call CloseQuestion{
 const QByteArray Settings = "[Corvelle]\r\nWindowLeft=3000\r\nWindowTop=1500\r\nAboutRegLeft=4500\r\n"
                             "AboutRegTop=2250\r\n\r\n[High Scores]\r\nName1=Ada\r\nScore1=300\r\n";
 
-// The title bar of ours across the top of a window Qt draws no decoration for:
-// only the named buttons, and the caption whole and centred. Returns the bar.
+// The title bar of ours across the top of a window Qt draws no decoration for,
+// where the compositor draws none: only the named buttons, the style's own title
+// bar height and the platform's title font, and room for the caption whole.
+// Where the compositor draws title bars: no bar of ours, and the window not
+// frameless, so that Qt asks the compositor for its bar. Returns our bar.
 QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
 {
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt would add a title bar of its own";
     auto* bar = window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+    if (platform::CompositorDrawsTitleBars()) {
+        EXPECT_EQ(bar, nullptr) << "a bar of ours beside the compositor's";
+        EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "the compositor would draw no bar";
+        return nullptr;
+    }
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt would add a title bar of its own";
     if (bar == nullptr) {
         ADD_FAILURE() << "no title bar";
         return nullptr;
     }
     EXPECT_EQ(bar->geometry(), QRect(0, 0, window.width(), bar->height()));
     EXPECT_EQ(window.contentsMargins().top(), bar->height()) << "the client area must start below the bar";
+    EXPECT_EQ(bar->font().family(), QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
+    QStyleOptionTitleBar option;
+    option.initFrom(bar);
+    option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (buttons.contains(QStringLiteral("titleMinimize")))
+        option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+    EXPECT_GE(bar->height(), bar->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, bar));
 
     QStringList names;
     int buttonsLeft = bar->width();
     for (auto* button : bar->findChildren<QAbstractButton*>()) {
         names << button->objectName();
         buttonsLeft = std::min(buttonsLeft, button->x());
+        EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->objectName().toStdString();
     }
     names.sort();
     EXPECT_EQ(names, buttons);
-
-    // The caption's ink: every column between the icon and the buttons that is
-    // not the bar's plain background.
-    const QImage image = bar->grab().toImage();
-    const QRgb background = image.pixel(image.width() / 2, 0);
-    const int from = 20;
-    int first = -1;
-    int last = -1;
-    for (int x = from; x < buttonsLeft; ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixel(x, y) != background) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
+    // The caption between the icon and the buttons, as the style lays it out.
     const QString title = window.windowTitle();
-    const int ink = bar->fontMetrics().tightBoundingRect(title).width();
-    EXPECT_GT(first, from) << title.toStdString() << ": caption runs into the icon";
-    EXPECT_LT(last, buttonsLeft - 1) << title.toStdString() << ": caption runs into the buttons";
-    EXPECT_GE(last - first + 1, ink - 1) << title.toStdString() << ": caption cut";
-    EXPECT_LE(std::abs((first + last + 1) - bar->width()), 4) << title.toStdString() << ": caption off centre";
+    option.rect = bar->rect();
+    option.text = title;
+    const QRect label = bar->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, bar);
+    EXPECT_GE(label.width(), bar->fontMetrics().horizontalAdvance(title)) << title.toStdString() << ": caption cut";
     return bar;
 }
 
@@ -87,7 +92,7 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --weston";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
         QFile file(dir_.filePath(QStringLiteral("corvelle.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(Settings), Settings.size());
@@ -145,6 +150,8 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
 {
     Start();
     QWidget* bar = ExpectOwnTitleBar(*window_, {QStringLiteral("titleClose"), QStringLiteral("titleMinimize")});
+    if (platform::CompositorDrawsTitleBars())
+        return;
     ASSERT_NE(bar, nullptr);
     // The bar above the menu bar, the table below it as before.
     EXPECT_EQ(window_->menuBar()->y(), bar->height());
@@ -158,6 +165,8 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
 
 TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
 {
+    if (platform::CompositorDrawsTitleBars())
+        GTEST_SKIP() << "the compositor draws the bar and its close button";
     const std::array<int16_t, 53> descending = DescendingDeck();
     Start(&descending);
     ClickDeal();
@@ -176,6 +185,41 @@ TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(boxes_.calls(), (std::vector{CloseQuestion, CloseQuestion}));
     EXPECT_EQ(SettingsFile(), Settings);
+}
+
+// The table in any size the compositor gives it: at its own size, centred below
+// the menu bar, and playable; back at its own size once the state ends. (Weston
+// ends a program whose maximised window keeps another size.)
+TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
+{
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    QWidget* table = window_->centralWidget();
+    const QSize tableSize = table->size();
+    const QSize own = window_->minimumSize();
+    auto expectCentred = [&] {
+        EXPECT_EQ(table->size(), tableSize);
+        EXPECT_LE(std::abs(2 * table->x() + table->width() - window_->width()), 1) << "table off centre across";
+        const int above = table->y() - window_->menuBar()->geometry().bottom() - 1;
+        const int below = window_->height() - table->geometry().bottom() - 1;
+        EXPECT_LE(std::abs(above - below), 1) << "table off centre down: " << above << " above, " << below << " below";
+    };
+
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > own.width() && window_->height() > own.height(); },
+                                30000))
+        << "the compositor never made the table larger: " << window_->width() << "x" << window_->height();
+    QTest::qWait(0);
+    expectCentred();
+    ClickDeal();
+    EXPECT_EQ(game().GameActive, 1);
+    ExpectPlacesMatchGame();
+
+    // Back at its own size, unless the compositor tiles it (sway).
+    window_->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isMaximized(); }, 30000)) << "still maximised";
+    expectCentred();
+    EXPECT_TRUE(window_->isVisible());
 }
 
 // Each dialog under a bar with a close button only: its controls and etched frame
@@ -229,7 +273,7 @@ TEST_F(WaylandTableTest, DialogsHaveOurTitleBarAboveTheirClientAreaAndCloseFromI
 // bar's close answers as Esc does.
 TEST(WaylandMessageBoxTest, TitleShowsWholeAndTheBarsCloseAnswers)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --weston";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
     struct Case {
         int style;
         const char* caption;
