@@ -9,6 +9,7 @@
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QClipboard>
 #include <QColor>
 #include <QFile>
 #include <QFontDatabase>
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
@@ -29,6 +32,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <ostream>
 
 namespace tabletest {
 namespace {
@@ -87,6 +92,56 @@ QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
     return bar;
 }
 
+// Runs a program to its end while the event loop goes on serving our clipboard;
+// its output, or nothing when it did not start, end or succeed within the deadline.
+std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not start";
+        return std::nullopt;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not end";
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// What another program would paste: the formats on offer and the text.
+struct Pasted {
+    QStringList formats;
+    QByteArray text;
+    bool operator==(const Pasted&) const = default;
+};
+
+Pasted Paste()
+{
+    Pasted pasted;
+    if (const auto list = RunProgram(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}))
+        pasted.formats = QString::fromUtf8(*list).split(u'\n', Qt::SkipEmptyParts);
+    pasted.formats.sort();
+    pasted.formats.removeDuplicates();
+    if (const auto text = RunProgram(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"), QStringLiteral("--type"),
+                                                            QStringLiteral("text/plain")}))
+        pasted.text = *text;
+    return pasted;
+}
+
+void PrintTo(const Pasted& pasted, std::ostream* os)
+{
+    *os << pasted.formats.join(QStringLiteral(", ")).toStdString() << ": \"" << pasted.text.toStdString() << '"';
+}
+
 class WaylandTableTest : public TableTest {
 protected:
     void SetUp() override
@@ -143,6 +198,60 @@ TEST_F(WaylandTableTest, PlaysAsksBeforeClosingAndLeavesTheRememberedPlacesAsThe
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(boxes_.calls(), (std::vector{CloseQuestion, CloseQuestion}));
 
+    EXPECT_EQ(SettingsFile(), Settings);
+}
+
+// Played as a player would: the window focused by a click on its status bar, a
+// Deal by Alt+D and a pair by two clicks, all through the compositor (xdotool on
+// its Xvfb). What another program copied before is there after each command, in
+// every format it offered.
+TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocusedWindow)
+{
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    ASSERT_TRUE(RunProgram(QStringLiteral("wl-copy"), {QStringLiteral("--type"), QStringLiteral("text/plain")}, "some text"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("UTF8_STRING")); }, 30000))
+        << "the copy never reached the game";
+    const Pasted copied = Paste();
+    ASSERT_EQ(copied.text, "some text");
+    ASSERT_GE(copied.formats.size(), 5) << copied.formats.join(u' ').toStdString();
+
+    // Where the compositor shows the table: the top left of its green.
+    QWidget* table = window_->centralWidget();
+    QPoint origin(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto shot = RunProgram(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         QStringLiteral("png:-")});
+        const QImage screen = shot ? QImage::fromData(*shot, "PNG") : QImage();
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) == qRgb(0, 128, 0) && screen.pixel(x + table->width() - 1, y) == qRgb(0, 128, 0)) {
+                    origin = QPoint(x, y);
+                    return true;
+                }
+        return false;
+    }, 30000)) << "the table never showed on the screen";
+    auto click = [&](QWidget* widget) {
+        const QPoint at = origin + widget->mapTo(table, widget->rect().center());
+        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                         QStringLiteral("click"), QStringLiteral("1")});
+    };
+
+    click(child(QStringLiteral("panMessage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->isActiveWindow(); }, 30000)) << "the click gave no focus";
+    RunProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+d")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[8] != 0; }, 30000)) << "Alt+D dealt nothing";
+    EXPECT_EQ(Paste(), copied) << "after the Deal";
+
+    click(place(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Selected == 0; }, 30000)) << "the click turned no card over";
+    EXPECT_EQ(Paste(), copied) << "after a card was turned over";
+    click(place(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[1] == 0; }, 30000)) << "the pair stayed";
+    EXPECT_EQ(game().Place[0], 0);
+    EXPECT_EQ(Paste(), copied) << "after the pair";
+    ExpectPlacesMatchGame();
     EXPECT_EQ(SettingsFile(), Settings);
 }
 
