@@ -9,6 +9,8 @@
 // frame. The log costs every program alike for each message it sends. VmHWM is
 // read then and after a short settle; then the program is ended. Runs of all
 // programs are interleaved so that drift in the machine hits each alike.
+#include "bench/mainwindow/processmeasure.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -21,7 +23,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <regex>
 #include <string>
@@ -32,6 +33,8 @@ extern char** environ;
 
 namespace {
 
+using bench::Median;
+using bench::PeakKiB;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto FrameTimeout = std::chrono::seconds(30);
@@ -43,16 +46,6 @@ struct Program {
     std::vector<double> peakKiB;
     std::vector<double> frameKiB;
 };
-
-std::optional<double> PeakKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr);
-    return std::nullopt;
-}
 
 // Reads the log line by line until the first buffer committed to the first
 // toplevel's surface; false when the log ends or the deadline passes first.
@@ -139,13 +132,6 @@ bool Run(Program& program)
     program.frameKiB.push_back(*atFrame);
     program.peakKiB.push_back(*peak);
     return true;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 std::string Name(const Program& p)
