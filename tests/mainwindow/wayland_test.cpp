@@ -331,6 +331,37 @@ TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
     EXPECT_TRUE(window_->isVisible());
 }
 
+// A dialog too takes the size it is given, its controls and etched frame at their
+// own size in the middle, and still closes with its OK button.
+TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
+{
+    Start();
+    bool seen = false;
+    QTimer::singleShot(0, window_.get(), [&] {
+        auto* dialog = qobject_cast<winutil::Dialog*>(QApplication::activeModalWidget());
+        auto* ok = dialog != nullptr ? dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")) : nullptr;
+        if (ok == nullptr)
+            return;
+        seen = true;
+        const QSize own = dialog->size();
+        const QRect okBefore = ok->geometry();
+        const QRect frameBefore = dialog->contentsRect();
+        dialog->showMaximized();
+        if (!QTest::qWaitFor([&] { return dialog->width() > own.width() && dialog->height() > own.height(); }, 30000))
+            ADD_FAILURE() << "the compositor never made the dialog larger";
+        const QPoint offset((dialog->width() - own.width()) / 2, (dialog->height() - own.height()) / 2);
+        EXPECT_EQ(ok->geometry(), okBefore.translated(offset));
+        EXPECT_EQ(dialog->contentsRect(), frameBefore.translated(offset)) << "the etched frame's rectangle";
+        if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, dialog->width(), bar->height()));
+        ok->click();
+    });
+    action(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_TRUE(seen) << "the About window did not come up with its OK button";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window_->isVisible());
+}
+
 // Each dialog under a bar with a close button only: its controls and etched frame
 // where they were in the client area, now below the bar; the bar's close shuts it.
 TEST_F(WaylandTableTest, DialogsHaveOurTitleBarAboveTheirClientAreaAndCloseFromIt)
