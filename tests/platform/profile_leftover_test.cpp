@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -63,6 +64,22 @@ TEST(ProfileLeftovers, TheNextSaveRemovesOnlyOurOwnDeadTemporaryFiles)
     expected.sort();
     EXPECT_EQ(Entries(dir.path()), expected.join(u' ').toStdString());
     EXPECT_EQ(ReadBytes(dir.filePath(QStringLiteral("corvelle.ini.backup"))), QByteArray("[S]\r\nk=copy\r\n"));
+}
+
+// A settings file that is a link to the player's own copy elsewhere stays a
+// link; the file it points to is the one replaced.
+TEST(ProfileLink, ASaveReplacesTheLinksTargetAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("dotfiles/corvelle.ini"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("dotfiles"))));
+    ASSERT_TRUE(WriteBytes(target, "[S]\r\nk=1\r\n"));
+    const QString link = dir.filePath(QStringLiteral("corvelle.ini"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"), link));
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), target);
+    EXPECT_EQ(ReadBytes(target), QByteArray("[S]\r\nk=2\r\n"));
+    EXPECT_EQ(Entries(dir.filePath(QStringLiteral("dotfiles"))), "corvelle.ini");
 }
 
 // A file larger than any the program writes is read only up to the limit, whole
