@@ -335,8 +335,6 @@ QByteArrayView CookedValue(QByteArrayView raw)
     return raw;
 }
 
-// Only plain files are read: a directory, a FIFO or a device must neither fail
-// oddly nor block the program.
 // What a read of the settings file gives: its bytes, up to ReadLimit of them.
 struct ReadResult {
     bool exists = false;
@@ -344,8 +342,9 @@ struct ReadResult {
     bool cut = false;               // longer than ReadLimit; data holds its start
 };
 
-// The file is read with our own descriptor so that a huge or endless one costs no
-// more than ReadLimit bytes of memory and time.
+// Only plain files are read: a directory, a FIFO or a device must neither fail
+// oddly nor block the program. The read stops at ReadLimit, so a huge file costs
+// no more memory or time than one of that size.
 ReadResult ReadSettingsFile(const QString& path)
 {
     ReadResult result;
