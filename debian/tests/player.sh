@@ -74,9 +74,17 @@ window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^C
   || fail "the table's window was not found"
 [ "$(wc -l <<<"$window")" -eq 1 ] || fail "more than one window is named Corvelle: $window"
 xdotool windowfocus --sync "$window" key --delay 200 alt+f x
-box=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Exit Game\?$') \
+boxes=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Exit Game\?$') \
   || fail "File > Exit did not ask whether to abandon the game"
-xdotool windowfocus --sync "$box" key Return
+# The question may show as more than one window of that name; the keys go to
+# whichever has the focus, once one of them has it.
+box_focused() { grep -qxF -- "$(xdotool getwindowfocus)" <<<"$boxes"; }
+for ((i = 0; i < 300; i++)); do
+  box_focused && break
+  sleep 0.1
+done
+box_focused || fail "the question Exit Game? never took the keyboard focus (focus: $(xdotool getwindowfocus))"
+xdotool key Return
 wait_gone 30 "$game" || fail "the game did not exit after Yes"
 exit_status=0
 wait "$game" || exit_status=$?
