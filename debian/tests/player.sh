@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$HOME/scratch
 mkdir -p "$work"
-pids=()
+pids=() # what buses.sh starts
 game=
 
 fail() {
@@ -22,7 +22,7 @@ fail() {
   exit 1
 }
 
-# shellcheck source=../../tests/atspi/buses.sh
+# shellcheck source-path=SCRIPTDIR source=../../tests/atspi/buses.sh
 . "$here/buses.sh"
 cleanup() {
   set +e
@@ -38,19 +38,11 @@ start_accessibility_buses
 export XDG_DATA_HOME=$HOME/data-home
 ini=$XDG_DATA_HOME/corvelle/corvelle.ini
 
-# wait_gone SECONDS PID: true once PID has ended.
-wait_gone() {
-  local i
-  for ((i = 0; i < $1 * 10; i++)); do
-    kill -0 "$2" 2>/dev/null || return 0
-    sleep 0.1
-  done
-  return 1
-}
+gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # A first deal with no pair at all loses the game (about one shuffle in fifty):
 # then a fresh start and a new shuffle.
-for attempt in 1 2 3; do
+for _ in 1 2 3; do
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 \
     /usr/games/corvelle >"$work/corvelle.log" 2>&1 &
   game=$!
@@ -79,13 +71,9 @@ boxes=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Ex
 # The question may show as more than one window of that name; the keys go to
 # whichever has the focus, once one of them has it.
 box_focused() { grep -qxF -- "$(xdotool getwindowfocus)" <<<"$boxes"; }
-for ((i = 0; i < 300; i++)); do
-  box_focused && break
-  sleep 0.1
-done
-box_focused || fail "the question Exit Game? never took the keyboard focus (focus: $(xdotool getwindowfocus))"
+wait_until 30 box_focused || fail "the question Exit Game? never took the keyboard focus (focus: $(xdotool getwindowfocus))"
 xdotool key Return
-wait_gone 30 "$game" || fail "the game did not exit after Yes"
+wait_until 30 gone "$game" || fail "the game did not exit after Yes"
 exit_status=0
 wait "$game" || exit_status=$?
 game=

@@ -17,20 +17,11 @@
 #    is what fortifying needs from the build.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-top=$(cd "$here/../.." && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$here/lib.sh"
 
-deb=${1:-}
-if [ -z "$deb" ]; then
-  debs=("$top"/build/package/corvelle_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb in build/package (run scripts/package.sh)"
-  deb=${debs[0]}
-fi
-[ -f "$deb" ] || fail "no package $deb"
+package_deb "${1:-}"
 log=$(dirname "$deb")/build.log
 command -v hardening-check >/dev/null || fail "hardening-check is not installed (package devscripts)"
 

@@ -10,19 +10,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$here/lib.sh"
 
-deb=${1:-}
-if [ -z "$deb" ]; then
-  debs=("$top"/build/package/corvelle_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb in build/package (run scripts/package.sh)"
-  deb=${debs[0]}
-fi
-[ -f "$deb" ] || fail "no package $deb"
-deb=$(realpath "$deb")
+package_deb "${1:-}"
 [ "$(id -u)" -eq 0 ] || fail "installs onto this machine: run as root"
 command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (package autopkgtest)"
 package=$(dpkg-deb -f "$deb" Package)
