@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the package a second time, from another folder, under another umask and
-# at another time of day, and checks that the .deb is the same, byte for byte, as
-# the one scripts/package.sh built first; diffoscope shows what differs if not.
+# Builds the package a second time, from another folder, under another umask, at
+# another time of day and in another time zone and locale, and checks that the
+# .deb is the same, byte for byte, as the one scripts/package.sh built first;
+# diffoscope shows what differs if not.
 #   reproducible.sh [DEB]      (default: the one .deb in build/package/)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,10 +23,11 @@ tmp=$work/another/build/folder
 mkdir -p "$tmp"
 # Whichever umask the first build had, the second has another.
 if [ "$(umask)" = 0077 ]; then again_umask=0022; else again_umask=0077; fi
-# Eleven hours on: another time of day, and most likely another date. The
-# monotonic clock stays real, so that timeouts in the build tools still work.
+# Eleven hours on: another time of day, and most likely another date, in a
+# time zone fourteen hours east and another locale. The monotonic clock stays
+# real, so that timeouts in the build tools still work.
 echo "== building again under umask $again_umask, eleven hours from now, in $tmp"
-again=$( (umask "$again_umask" && TMPDIR=$tmp FAKETIME_DONT_FAKE_MONOTONIC=1 \
+again=$( (umask "$again_umask" && TMPDIR=$tmp TZ=Etc/GMT-14 LC_ALL=C FAKETIME_DONT_FAKE_MONOTONIC=1 \
   faketime -f '+11h' bash "$top/scripts/package.sh" --out "$work/again") ) \
   || fail "the second build failed"
 [ -f "$again" ] || fail "the second build left no .deb"
