@@ -65,7 +65,16 @@ done
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Corvelle$') \
   || fail "the table's window was not found"
 [ "$(wc -l <<<"$window")" -eq 1 ] || fail "more than one window is named Corvelle: $window"
-xdotool windowfocus --sync "$window" key --delay 200 alt+f x
+menu_open() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$game"); do
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DROPDOWN_MENU && return 0
+  done
+  return 1
+}
+xdotool windowfocus --sync "$window" key alt+f
+wait_until 30 menu_open || fail "Alt+F did not open the File menu"
+xdotool key x
 boxes=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Exit Game\?$') \
   || fail "File > Exit did not ask whether to abandon the game"
 # The question may show as more than one window of that name; the keys go to
