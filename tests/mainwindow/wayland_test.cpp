@@ -352,8 +352,9 @@ TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
         const QPoint offset((dialog->width() - own.width()) / 2, (dialog->height() - own.height()) / 2);
         EXPECT_EQ(ok->geometry(), okBefore.translated(offset));
         EXPECT_EQ(dialog->contentsRect(), frameBefore.translated(offset)) << "the etched frame's rectangle";
-        if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
+        if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly)) {
             EXPECT_EQ(bar->geometry(), QRect(0, 0, dialog->width(), bar->height()));
+        }
         ok->click();
     });
     action(QStringLiteral("mnuAbout"))->trigger();
