@@ -2,9 +2,9 @@
 
 #include "cardlib/deck.h"
 #include "cardlib/picturecache.h"
+#include "platform/handoverclipboard.h"
 
 #include <QByteArray>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
@@ -59,7 +59,7 @@ void HandOver(vbcards::PictureKind kind, int16_t id)
     // Desktop clipboard histories skip content marked as a secret; a card picture
     // is no copy of the player's and has no place in their history.
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-    QGuiApplication::clipboard()->setMimeData(data);
+    platform::SetHandOverData(data);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "mainwindow/clock.h"
 #include "mainwindow/statuspanel.h"
 #include "platform/busy.h"
+#include "platform/handoverclipboard.h"
 #include "platform/msgbox.h"
 #include "platform/playerclipboard.h"
 #include "platform/titlebar.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -361,7 +361,7 @@ bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
     //
     // The library also numbers its hand-overs. One drawing may be shown on several
     // places, so the same number may be read again; an older one is a stale copy.
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = platform::HandOverData();
     if (data == nullptr || !data->hasImage())
         return false;
     bool numbered = false;

@@ -1,5 +1,6 @@
 #include "platform/playerclipboard.h"
 
+#include "platform/handoverclipboard.h"
 #include "platform/waylandclipboard.h"
 #include "platform/x11clipboard.h"
 
@@ -60,7 +61,9 @@ void PlayerClipboard::Changed(QClipboard::Mode mode)
 
 void PlayerClipboard::Begin()
 {
-    if (depth_++ > 0)
+    // Where the pictures never reach the system clipboard there is nothing to
+    // keep or give back: the player's clipboard is not read, let alone set.
+    if (depth_++ > 0 || HandOverStaysInProcess())
         return;
     if (stale_)
         Keep();

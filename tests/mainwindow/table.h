@@ -6,6 +6,7 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
+#include "platform/handoverclipboard.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "winutil/dialog.h"
@@ -157,7 +158,7 @@ protected:
     QImage Drawn(const std::function<void(game::CardLibrary&)>& call)
     {
         call(*program_->cards);
-        return QGuiApplication::clipboard()->image();
+        return platform::HandOverImage();
     }
     QImage Face(int16_t code) { return Drawn([code](game::CardLibrary& l) { l.GetCard(code); }); }
     QImage Back(int16_t design) { return Drawn([design](game::CardLibrary& l) { l.GetCardBack(design); }); }
