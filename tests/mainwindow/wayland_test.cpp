@@ -94,7 +94,8 @@ QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
 
 // Runs a program to its end while the event loop goes on serving our clipboard;
 // its output, or nothing when it did not start, end or succeed within the deadline.
-std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {},
+                                     int deadline = 30000)
 {
     QProcess process;
     process.start(program, arguments);
@@ -104,14 +105,15 @@ std::optional<QByteArray> RunProgram(const QString& program, const QStringList& 
     }
     process.write(input);
     process.closeWriteChannel();
-    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, deadline)) {
         ADD_FAILURE() << program.toStdString() << " did not end";
         process.kill();
         process.waitForFinished();
         return std::nullopt;
     }
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardOutput().right(8000).toStdString()
+                      << process.readAllStandardError().right(8000).toStdString();
         return std::nullopt;
     }
     return process.readAllStandardOutput();
@@ -232,9 +234,12 @@ TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocuse
                 }
         return false;
     }, 30000)) << "the table never showed on the screen";
+    // In from outside the compositor's window: weston's X11 back-end may miss a
+    // pointer warped within it, never the crossing into it.
     auto click = [&](QWidget* widget) {
         const QPoint at = origin + widget->mapTo(table, widget->rect().center());
-        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("1014"),
+                                         QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                          QStringLiteral("click"), QStringLiteral("1")});
     };
 
@@ -243,6 +248,7 @@ TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocuse
     RunProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+d")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[8] != 0; }, 30000)) << "Alt+D dealt nothing";
     EXPECT_EQ(Paste(), copied) << "after the Deal";
+    ExpectPlacesMatchGame();
 
     click(place(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return game().Selected == 0; }, 30000)) << "the click turned no card over";
@@ -253,6 +259,23 @@ TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocuse
     EXPECT_EQ(Paste(), copied) << "after the pair";
     ExpectPlacesMatchGame();
     EXPECT_EQ(SettingsFile(), Settings);
+}
+
+// The same play in a game of its own (this program, running only that case): once
+// it has ended, what the player copied is still on offer in every format, on a
+// compositor with no clipboard manager too.
+TEST(WaylandClipboardTest, ThePlayersCopyOutlivesTheGame)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
+    ASSERT_TRUE(RunProgram(QStringLiteral("wl-copy"), {QStringLiteral("--type"), QStringLiteral("text/plain")}, "some text"));
+    const Pasted copied = Paste();
+    ASSERT_EQ(copied.text, "some text");
+    ASSERT_TRUE(RunProgram(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--gtest_filter=WaylandTableTest."
+                                           "ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocusedWindow")},
+                           {}, 240000))
+        << "the game's play";
+    EXPECT_EQ(Paste(), copied) << "after the game ended";
 }
 
 TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise)
