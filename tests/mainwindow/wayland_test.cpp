@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPalette>
 #include <QProcess>
 #include <QPushButton>
 #include <QRect>
@@ -219,27 +220,32 @@ TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocuse
     ASSERT_EQ(copied.text, "some text");
     ASSERT_GE(copied.formats.size(), 5) << copied.formats.join(u' ').toStdString();
 
-    // Where the compositor shows the table: the top left of its green.
+    // Where the compositor shows the table: the top left of its green. A table
+    // centred in a larger window (a tile on sway) has the window's background to
+    // its left; a frame from before the tile's size came has the border there.
     QWidget* table = window_->centralWidget();
+    const QRgb background = window_->palette().color(QPalette::Window).rgb();
     QPoint origin(-1, -1);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         const auto shot = RunProgram(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                          QStringLiteral("png:-")});
         const QImage screen = shot ? QImage::fromData(*shot, "PNG") : QImage();
         for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                if (screen.pixel(x, y) == qRgb(0, 128, 0) && screen.pixel(x + table->width() - 1, y) == qRgb(0, 128, 0)) {
+            for (int x = 1; x < screen.width(); ++x)
+                if (screen.pixel(x, y) == qRgb(0, 128, 0) && screen.pixel(x + table->width() - 1, y) == qRgb(0, 128, 0)
+                    && (table->x() == 0 || screen.pixel(x - 1, y) == background)) {
                     origin = QPoint(x, y);
                     return true;
                 }
         return false;
     }, 30000)) << "the table never showed on the screen";
-    // In from outside the compositor's window: weston's X11 back-end may miss a
-    // pointer warped within it, never the crossing into it.
+    // The first click comes in from outside the compositor's window: weston's X11
+    // back-end may miss a pointer warped within its window before any crossing
+    // into it.
+    RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("1014")});
     auto click = [&](QWidget* widget) {
         const QPoint at = origin + widget->mapTo(table, widget->rect().center());
-        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("1270"), QStringLiteral("1014"),
-                                         QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
                                          QStringLiteral("click"), QStringLiteral("1")});
     };
 
