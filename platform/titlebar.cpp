@@ -1,6 +1,6 @@
 #include "platform/titlebar.h"
 
-#include "platform/windowframe.h"
+#include "platform/windowsystem.h"
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
