@@ -309,8 +309,20 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     winutil::ShowDialog(places, &main, dialog);
     EXPECT_TRUE(Has(dialogActions, "_NET_WM_ACTION_CLOSE"));
 
+    std::vector<std::string> boxActions;
+    QTimer::singleShot(0, &main, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr) << "no message box";
+        x.Settled(*box);
+        boxActions = AllowedActions(x, *box);
+        box->findChild<QPushButton*>()->click();
+    });
+    platform::QtMessageBoxes().MsgBox(QStringLiteral("Game over."));
+    EXPECT_TRUE(Has(boxActions, "_NET_WM_ACTION_CLOSE"));
+
     using Offered = std::pair<const char*, const std::vector<std::string>*>;
-    for (const auto& [window, actions] : {Offered{"main window", &mainActions}, Offered{"dialog", &dialogActions}})
+    for (const auto& [window, actions] :
+         {Offered{"main window", &mainActions}, Offered{"dialog", &dialogActions}, Offered{"message box", &boxActions}})
         for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             EXPECT_FALSE(Has(*actions, action)) << "the " << window << " offers " << action;
 }
