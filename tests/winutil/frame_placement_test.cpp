@@ -2,16 +2,17 @@
 // outer rectangle below is read from the X server (the window manager's frame
 // where there is one), never from what the program believes.
 #include "platform/msgbox.h"
+#include "platform/xcb.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 
 #include <QApplication>
 #include <QMargins>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,16 +21,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <memory>
 #include <ostream>
-#include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
+namespace xcb = platform::xcb;
 using winutil::Position;
 
 constexpr int TwipsPerPixel = 15;
@@ -41,7 +40,7 @@ const QSize Screen(1280, 1024);
 // holds invisible borders to grab for resizing.
 class XServer {
 public:
-    XServer() : c_(xcb_connect(nullptr, nullptr)), root_(xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root) {}
+    XServer() : c_(xcb_connect(nullptr, nullptr)) {}
     ~XServer() { xcb_disconnect(c_); }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -49,29 +48,27 @@ public:
     QRect Outer(QWidget& window) const
     {
         const auto w = static_cast<xcb_window_t>(window.winId());
-        Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
-        Reply<xcb_translate_coordinates_reply_t> at(
-            xcb_translate_coordinates_reply(c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
+        xcb::Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+        xcb::Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, w, xcb::Root(c_), 0, 0), nullptr));
         if (!g || !at)
             return {};
         QMargins frame;
-        const std::vector<uint32_t> extents = Atoms32(w, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        const std::vector<uint32_t> extents =
+            xcb::Property32(c_, w, xcb::Atom(c_, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
         if (extents.size() == 4)
             frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         return QRect(at->dst_x, at->dst_y, g->width, g->height).marginsAdded(frame);
     }
 
-    // The names of the atoms in an ATOM list property, such as _NET_WM_ALLOWED_ACTIONS.
-    std::vector<std::string> AtomNames(QWidget& window, const char* property) const
+    // What the window manager lets the player do with the window (_NET_WM_ALLOWED_ACTIONS).
+    std::vector<uint32_t> AllowedActions(QWidget& window) const
     {
-        std::vector<std::string> names;
-        for (uint32_t a : Atoms32(static_cast<xcb_window_t>(window.winId()), property, XCB_ATOM_ATOM)) {
-            Reply<xcb_get_atom_name_reply_t> name(xcb_get_atom_name_reply(c_, xcb_get_atom_name(c_, a), nullptr));
-            if (name)
-                names.emplace_back(xcb_get_atom_name_name(name.get()), xcb_get_atom_name_name_length(name.get()));
-        }
-        return names;
+        return xcb::Property32(c_, static_cast<xcb_window_t>(window.winId()),
+                               xcb::Atom(c_, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64);
     }
+    xcb_atom_t Atom(const char* name) const { return xcb::Atom(c_, name); }
+    bool ManagerRuns() const { return xcb::ManagerCheckWindow(c_).has_value(); }
 
     // Once the window is shown and the window manager has done framing and
     // moving it: the same outer rectangle for a while.
@@ -89,36 +86,7 @@ public:
     }
 
 private:
-    struct Free {
-        void operator()(void* p) const { std::free(p); }
-    };
-    template <typename T>
-    using Reply = std::unique_ptr<T, Free>;
-
-    std::vector<uint32_t> Atoms32(xcb_window_t w, const char* name, xcb_atom_t type) const
-    {
-        Reply<xcb_intern_atom_reply_t> atom(
-            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, uint16_t(std::strlen(name)), name), nullptr));
-        if (!atom)
-            return {};
-        Reply<xcb_get_property_reply_t> p(
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, atom->atom, type, 0, 1024), nullptr));
-        if (!p || p->format != 32 || p->type != type)
-            return {};
-        const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(p.get()));
-        return {v, v + p->value_len};
-    }
-
     xcb_connection_t* c_;
-    xcb_window_t root_;
-
-public:
-    // A window manager runs once its check window names itself.
-    bool ManagerRuns() const
-    {
-        const std::vector<uint32_t> check = Atoms32(root_, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW);
-        return check.size() == 1 && Atoms32(check[0], "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW) == check;
-    }
 };
 
 class FramePlacement : public testing::Test {
@@ -271,35 +239,31 @@ TEST_F(FramePlacement, AMessageBoxCentresFrameToFrameAtEveryOpening)
 }
 
 // What the window manager lets the player do with a window, once it manages it.
-std::vector<std::string> AllowedActions(const XServer& x, QWidget& window)
+std::vector<uint32_t> AllowedActions(const XServer& x, QWidget& window)
 {
-    std::vector<std::string> actions;
-    const bool told = QTest::qWaitFor([&] { return !(actions = x.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS")).empty(); },
-                                      10000);
-    if (!told)
+    std::vector<uint32_t> actions;
+    if (!QTest::qWaitFor([&] { return !(actions = x.AllowedActions(window)).empty(); }, 10000))
         ADD_FAILURE() << "the window manager never set _NET_WM_ALLOWED_ACTIONS";
     return actions;
-}
-
-bool Has(const std::vector<std::string>& actions, const char* action)
-{
-    return std::find(actions.begin(), actions.end(), action) != actions.end();
 }
 
 TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
 {
     if (!x.ManagerRuns())
         GTEST_SKIP() << "no window manager on this display";
+    const auto Has = [this](const std::vector<uint32_t>& actions, const char* action) {
+        return std::find(actions.begin(), actions.end(), x.Atom(action)) != actions.end();
+    };
     QWidget main;
     MakeMainWindow(main);
     winutil::RestoreWindowPlacement(places, main, "Window");
     main.show();
     x.Settled(main);
-    const std::vector<std::string> mainActions = AllowedActions(x, main);
+    const std::vector<uint32_t> mainActions = AllowedActions(x, main);
     EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_CLOSE"));
 
-    std::vector<std::string> dialogActions;
+    std::vector<uint32_t> dialogActions;
     Dialog dialog(&main);
     QTimer::singleShot(0, &dialog, [&] {
         x.Settled(dialog);
@@ -309,7 +273,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     winutil::ShowDialog(places, &main, dialog);
     EXPECT_TRUE(Has(dialogActions, "_NET_WM_ACTION_CLOSE"));
 
-    std::vector<std::string> boxActions;
+    std::vector<uint32_t> boxActions;
     QTimer::singleShot(0, &main, [&] {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr) << "no message box";
@@ -320,7 +284,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     platform::QtMessageBoxes().MsgBox(QStringLiteral("Game over."));
     EXPECT_TRUE(Has(boxActions, "_NET_WM_ACTION_CLOSE"));
 
-    using Offered = std::pair<const char*, const std::vector<std::string>*>;
+    using Offered = std::pair<const char*, const std::vector<uint32_t>*>;
     for (const auto& [window, actions] :
          {Offered{"main window", &mainActions}, Offered{"dialog", &dialogActions}, Offered{"message box", &boxActions}})
         for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
