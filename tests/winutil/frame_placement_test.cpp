@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -69,6 +70,11 @@ public:
     }
     xcb_atom_t Atom(const char* name) const { return xcb::Atom(c_, name); }
     bool ManagerRuns() const { return xcb::ManagerCheckWindow(c_).has_value(); }
+    // No manager, or one that tells a window's frame before it is shown.
+    bool ManagerTellsFrames() const
+    {
+        return !ManagerRuns() || xcb::ManagerSupports(c_, "_NET_REQUEST_FRAME_EXTENTS");
+    }
 
     // Once the window is shown and the window manager has done framing and
     // moving it: the same outer rectangle for a while.
@@ -86,6 +92,79 @@ public:
     }
 
 private:
+    xcb_connection_t* c_;
+};
+
+// Where the window manager's frame of a window was moved once it was mapped at its
+// size, seen on a connection of its own that listens to the root's children from
+// before the window is shown: a window placed right is framed where it stays.
+// (Compositing managers map a frame before they size and place it, and show it only
+// once the client has drawn.)
+class FrameMoves {
+public:
+    FrameMoves() : c_(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, xcb::Root(c_), XCB_CW_EVENT_MASK, &mask);
+        Sync();
+    }
+    ~FrameMoves() { xcb_disconnect(c_); }
+    FrameMoves(const FrameMoves&) = delete;
+    FrameMoves& operator=(const FrameMoves&) = delete;
+
+    // The places the frame of window (its ancestor among the root's children) went
+    // to after it was first mapped at its final size, other than where it ended.
+    std::vector<QPoint> After(QWidget& window)
+    {
+        Sync();
+        const xcb_window_t frame = TopLevel(static_cast<xcb_window_t>(window.winId()));
+        std::optional<QRect> at;
+        std::vector<QRect> whileMapped;
+        bool mapped = false;
+        while (xcb::Reply<xcb_generic_event_t> e{xcb_poll_for_event(c_)}) {
+            const int type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* n = reinterpret_cast<const xcb_create_notify_event_t*>(e.get());
+                if (n->window == frame)
+                    at = QRect(n->x, n->y, n->width, n->height);
+            } else if (type == XCB_MAP_NOTIFY) {
+                if (reinterpret_cast<const xcb_map_notify_event_t*>(e.get())->window == frame && !mapped && at) {
+                    mapped = true;
+                    whileMapped.push_back(*at);
+                }
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e.get());
+                if (n->window != frame)
+                    continue;
+                at = QRect(n->x, n->y, n->width, n->height);
+                if (mapped)
+                    whileMapped.push_back(*at);
+            }
+        }
+        std::vector<QPoint> moves;
+        if (whileMapped.empty())
+            return moves;
+        const QRect last = whileMapped.back();
+        auto sized = std::find_if(whileMapped.begin(), whileMapped.end(),
+                                  [&](const QRect& r) { return r.size() == last.size(); });
+        for (; sized != whileMapped.end(); ++sized)
+            if (sized->topLeft() != last.topLeft())
+                moves.push_back(sized->topLeft());
+        return moves;
+    }
+
+private:
+    void Sync() { xcb::Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+    xcb_window_t TopLevel(xcb_window_t w) const
+    {
+        for (;;) {
+            xcb::Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+            if (!tree || tree->parent == tree->root)
+                return w;
+            w = tree->parent;
+        }
+    }
+
     xcb_connection_t* c_;
 };
 
@@ -133,6 +212,9 @@ struct StartCase {
     std::function<QPoint(QSize outer)> expected;
     // Pixels either way that rounding the twips may give.
     int slack = 0;
+    // Whether the place depends on the frame's size, which a manager that tells no
+    // frame beforehand makes the program guess and correct after the map.
+    bool needsFrameSize = true;
     friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -145,12 +227,18 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
 
     QWidget window;
     MakeMainWindow(window);
+    FrameMoves moves;
     winutil::RestoreWindowPlacement(places, window, "Window");
     window.show();
     const QRect outer = x.Settled(window);
     const QPoint expected = c.expected(outer.size());
     EXPECT_LE(std::abs(outer.left() - expected.x()), c.slack) << "at " << outer.left() << "," << outer.top();
     EXPECT_LE(std::abs(outer.top() - expected.y()), c.slack) << "at " << outer.left() << "," << outer.top();
+    const std::vector<QPoint> moved = moves.After(window);
+    if (!c.needsFrameSize || x.ManagerTellsFrames()) {
+        EXPECT_TRUE(moved.empty()) << "the frame was mapped at " << moved.front().x() << ","
+                                   << moved.front().y() << " before it went to its place";
+    }
 
     winutil::SaveWindowPlacement(places, window, "Window");
     EXPECT_EQ(stored("Window"), std::make_pair(outer.left() * TwipsPerPixel, outer.top() * TwipsPerPixel));
@@ -159,7 +247,7 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainWindowStart,
     testing::Values(
-        StartCase{"RememberedPlace", {3000, 1500}, [](QSize) { return QPoint(200, 100); }},
+        StartCase{"RememberedPlace", {3000, 1500}, [](QSize) { return QPoint(200, 100); }, 0, false},
         // Frame included, the outer edges touch the screen's.
         StartCase{"BeyondTheBottomRightIsPulledBack", {30000, 30000},
                   [](QSize outer) { return QPoint(Screen.width() - outer.width(), Screen.height() - outer.height()); }},
