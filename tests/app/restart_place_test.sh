@@ -64,7 +64,7 @@ run_once() {
   id=$("$xwin" wait "$pid" Corvelle 20000) || fail "no window titled Corvelle"
   geometry=$(settled "$id")
   if [ $# -eq 2 ]; then
-    xdotool windowmove "$id" "$1" "$2"
+    timeout 20 xdotool windowmove --sync "$id" "$1" "$2" || fail "the window manager did not move window $id within 20 s"
     settled "$id" >"$work/left-at"
   fi
   "$xwin" close "$id" 20000 || fail "window $id did not close"
