@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick
-  openbox xfwm4 kwin-x11 kwin-wayland mutter weston sway wayland-utils qt6-wayland
+  openbox xfwm4 kwin-x11 kwin-style-breeze kwin-wayland mutter weston sway wayland-utils qt6-wayland
   fonts-liberation2 kdegames-card-data-kf5
   at-spi2-core python3-pyatspi dbus dbus-x11
   desktop-file-utils appstream

@@ -80,16 +80,26 @@ fail() {
   exit 1
 }
 
-# await WHAT REGEX: reads events until a line matches REGEX (its first group in
-# $found). Fails naming WHAT, with the last lines seen, if a server ends first or
-# the deadline passes.
+# await WHAT REGEX: takes the first event, earlier or yet to come, that matches
+# REGEX (its first group in $found); the others stay for the waits after. Fails
+# naming WHAT, with the last events seen, if a server ends first or the deadline
+# passes.
+seen=()
 await() {
-  local what=$1 re=$2 line left seen=() end=$((SECONDS + deadline))
+  local what=$1 re=$2 i line left end=$((SECONDS + deadline))
+  for i in "${!seen[@]}"; do
+    if [[ ${seen[i]} =~ $re ]]; then
+      found=${BASH_REMATCH[1]-}
+      unset 'seen[i]'
+      return 0
+    fi
+  done
   while :; do
     left=$((end - SECONDS))
     if ((left <= 0)) || ! read -r -t "$left" line <&9; then
-      local from=$((${#seen[@]} > 8 ? ${#seen[@]} - 8 : 0))
-      fail "waited ${deadline} s for $what; last seen:$(printf '\n  %s' "${seen[@]:from}")"
+      local last=("${seen[@]}")
+      last=("${last[@]:$((${#last[@]} > 8 ? ${#last[@]} - 8 : 0))}")
+      fail "waited ${deadline} s for $what; the last events:$(printf '\n  %s' "${last[@]}")"
     fi
     if [[ $line =~ $re ]]; then
       found=${BASH_REMATCH[1]-}
