@@ -51,10 +51,10 @@ wrapper hidden "$work/corvelle/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_
 startups=(Warm:Corvelle "$work/warm" Cold:Corvelle "$work/cold" DeckHidden:Corvelle "$work/hidden")
 idlers=(Corvelle "$work/warm")
 if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
-  mkdir "$work/before"
-  cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before/"
-  wrapper before "$work/before/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
-  wrapper before-hidden "$work/before/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
+  mkdir "$work/before-build"
+  cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
+  wrapper before "$work/before-build/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
+  wrapper before-hidden "$work/before-build/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
   startups+=(Before:Corvelle "$work/before" BeforeHidden:Corvelle "$work/before-hidden")
   idlers+=(Corvelle "$work/before")
 fi
