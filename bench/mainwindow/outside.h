@@ -102,31 +102,26 @@ public:
     // Asks the window manager to minimise the window, as its title-bar button does.
     void Minimize(xcb_window_t w)
     {
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = changeState_;
-        event.data.data32[0] = 3; // IconicState
-        xcb_send_event(c_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
-        xcb_flush(c_);
+        Send(w, changeState_, 3 /* IconicState */, 0, root_,
+             XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
 
-    void Close(xcb_window_t w)
+    void Close(xcb_window_t w) { Send(w, protocols_, delete_, XCB_CURRENT_TIME, w, XCB_EVENT_MASK_NO_EVENT); }
+
+private:
+    void Send(xcb_window_t w, xcb_atom_t type, uint32_t data0, uint32_t data1, xcb_window_t to, uint32_t mask)
     {
         xcb_client_message_event_t event{};
         event.response_type = XCB_CLIENT_MESSAGE;
         event.format = 32;
         event.window = w;
-        event.type = protocols_;
-        event.data.data32[0] = delete_;
-        event.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        event.type = type;
+        event.data.data32[0] = data0;
+        event.data.data32[1] = data1;
+        xcb_send_event(c_, 0, to, mask, reinterpret_cast<const char*>(&event));
         xcb_flush(c_);
     }
 
-private:
     xcb_atom_t Atom(const char* name)
     {
         auto* reply = xcb_intern_atom_reply(

@@ -61,17 +61,19 @@ TEST(DeckChild, Faces)
 
     QElapsedTimer firstFace;
     firstFace.start();
+    qint64 firstMs = 0;
     for (int16_t code = 1; code <= 52; ++code) {
         library->GetCard(code);
         const QImage face = QGuiApplication::clipboard()->image();
         if (code == 1)
-            std::printf("first face after %lld ms\n", static_cast<long long>(firstFace.elapsed()));
+            firstMs = firstFace.elapsed();
         const QImage wanted = expect == "own" ? vbcards::RenderFace(code, dpr)
                                               : decktest::Rendering(reference, decktest::Element(code), dpr);
         ASSERT_TRUE(SamePicture(face, wanted)) << "card " << code << " is not the " << expect.toStdString() << " face";
     }
-    // Four seconds of budget and a half: a deck past them is given up.
-    EXPECT_LT(firstFace.elapsed(), 4500) << "the faces came late";
+    // The first face waits for the deck to be read or refused: within its four
+    // seconds of budget and a half, past which a deck is given up.
+    EXPECT_LT(firstMs, 4500) << "the first face came after " << firstMs << " ms";
     std::printf("faces done at %lld\n", static_cast<long long>(MonotonicMs()));
     std::fflush(stdout);
 }
