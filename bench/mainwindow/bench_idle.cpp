@@ -7,7 +7,8 @@
 // Each program is started and its window waited for; after a settle it is left
 // alone for SECONDS with the window open, then minimised through the window
 // manager and left alone as long again. Counted each time: the context switches of
-// all its threads (each one a wake-up) and the CPU time it used. Programs run one
+// all its threads (each one a wake-up; a thread that ended in between counts one)
+// and the CPU time it used. Programs run one
 // after the other, so none disturbs another.
 #include "bench/mainwindow/outside.h"
 
@@ -101,9 +102,12 @@ void Measure(pid_t pid, const char* title, const char* how, int seconds)
         if (delta > 0)
             detail += " " + t.name + (old == before.end() ? "(new)" : "") + "=" + std::to_string(static_cast<long>(delta));
     }
+    // A thread that ended woke at least to end; what it did before is lost with it.
     for (const auto& [tid, t] : before)
-        if (after.find(tid) == after.end())
+        if (after.find(tid) == after.end()) {
+            total += 1;
             detail += " " + t.name + "(ended)";
+        }
     std::printf("  %-20s %-10s %8.0f switches (%6.2f a minute) %8.1f ms CPU   threads %zu:%s\n", title, how, total,
                 total * 60.0 / seconds, cpu, after.size(), detail.c_str());
     std::fflush(stdout);
