@@ -46,12 +46,12 @@ void WallClockAlarm::RingAt(const QDateTime& when)
         fallback_->start(static_cast<int>(qBound<qint64>(0, ms - QDateTime::currentMSecsSinceEpoch(), qint64{INT32_MAX})));
         return;
     }
-    itimerspec spec{};
-    spec.it_value.tv_sec = static_cast<time_t>(ms / 1000);
-    spec.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
-    if (spec.it_value.tv_sec == 0 && spec.it_value.tv_nsec == 0)
-        spec.it_value.tv_nsec = 1; // all zero would disarm it
-    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+    itimerspec due{};
+    due.it_value.tv_sec = static_cast<time_t>(ms / 1000);
+    due.it_value.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+    if (due.it_value.tv_sec == 0 && due.it_value.tv_nsec == 0)
+        due.it_value.tv_nsec = 1; // all zero would disarm it
+    if (timerfd_settime(fd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &due, nullptr) != 0) {
         // The moment cannot be set (say, out of range): ring now rather than never.
         set_ = false;
         QMetaObject::invokeMethod(this, &WallClockAlarm::Rang, Qt::QueuedConnection);
