@@ -124,7 +124,8 @@ bool DeckDocumentIsSafe(const QByteArray& document, const DeckLimits& limits)
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
-            open.pop_back();
+            if (!open.empty())
+                open.pop_back();
             continue;
         }
         if (token != QXmlStreamReader::StartElement)
