@@ -46,7 +46,9 @@ wrapper() {
   chmod +x "$work/$name"
 }
 wrapper warm "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-warm"
-wrapper cold "$work/corvelle/corvelle" "rm -rf '$work/cache-cold'|XDG_CACHE_HOME=$work/cache-cold"
+# A cache folder of its own for every cold start, named by the shell's (and so the
+# program's) process id: no other process to start before it.
+wrapper cold "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-cold/\$\$"
 wrapper hidden "$work/corvelle/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
 startups=(Warm:Corvelle "$work/warm" Cold:Corvelle "$work/cold" DeckHidden:Corvelle "$work/hidden")
 idlers=(Corvelle "$work/warm")
