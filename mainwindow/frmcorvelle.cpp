@@ -38,7 +38,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
-#include <QTimer>
 
 namespace mainwindow {
 
@@ -185,11 +184,11 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     createScoreLabels(); // last in the tab order, after the status panels
     arrangeTabOrder();
 
-    tmrClock = new QTimer(this);
+    // The panel shows hours and minutes: the clock wakes when they change, and
+    // not at all while the window is off the screen.
+    tmrClock = new Clock(*this, SystemTime());
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
-    tmrClock->setInterval(1000);
-    connect(tmrClock, &QTimer::timeout, this, &frmCorvelle::tmrClock_Timer);
-    tmrClock->start();
+    connect(tmrClock, &Clock::timeout, this, &frmCorvelle::tmrClock_Timer);
 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -315,7 +314,7 @@ void frmCorvelle::createStatusPanels()
     panMessage->setText(QStringLiteral("Welcome to Corvelle!"));
     PlaceAt(panMessage, MessagePanelBox, screen());
 
-    // The clock reads nothing until its first tick.
+    // The clock reads nothing until the window first shows.
     panTime = new StatusPanel(table);
     panTime->setObjectName(QStringLiteral("panTime"));
     PlaceAt(panTime, TimePanelBox, screen());
@@ -524,7 +523,7 @@ void frmCorvelle::mnuAbout_Click()
 
 void frmCorvelle::tmrClock_Timer()
 {
-    panTime->setText(ClockText(QTime::currentTime()));
+    panTime->setText(ClockText(tmrClock->Now().time()));
 }
 
 void frmCorvelle::closeEvent(QCloseEvent* event)

@@ -17,7 +17,6 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace highscores {
 class HighScoreList;
@@ -32,6 +31,7 @@ class WindowPlaces;
 namespace mainwindow {
 
 class CardPicture;
+class Clock;
 class StatusPanel;
 
 inline constexpr const char* WindowTag = "Window";
@@ -108,7 +108,7 @@ private:
     QPushButton* cmdDeal = nullptr;
     StatusPanel* panMessage = nullptr;
     StatusPanel* panTime = nullptr;
-    QTimer* tmrClock = nullptr;
+    Clock* tmrClock = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuOptions = nullptr;

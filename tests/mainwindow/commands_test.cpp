@@ -261,12 +261,10 @@ TEST(ClockTextTest, TwelveHourClockWithoutALeadingZero)
         EXPECT_EQ(mainwindow::ClockText(QTime(c.h, c.m, 31)), c.text) << c.h << ":" << c.m;
 }
 
-TEST_F(WindowCommandsTest, EachClockTickShowsTheTime)
+TEST_F(WindowCommandsTest, TheClockShowsTheTimeOnceTheWindowShows)
 {
-    Start();
-    EXPECT_EQ(text("panTime"), "");
     const QString before = mainwindow::ClockText(QTime::currentTime());
-    ASSERT_TRUE(QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("tmrClock")), "timeout"));
+    Start();
     const QString after = mainwindow::ClockText(QTime::currentTime());
     EXPECT_TRUE(text("panTime") == before || text("panTime") == after) << text("panTime").toStdString();
 }
