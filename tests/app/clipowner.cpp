@@ -5,28 +5,28 @@
 //                                   each TARGET with FILE's bytes; prints "ready"
 //                                   once it owns them, and serves until it has
 //                                   lost every one or is terminated
+//   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
+//                                   never answers a request; with -r it takes the
+//                                   clipboard again every second, until terminated
 //
 // Each file must fit in one X request (a few hundred KiB is safe).
+#include "platform/xcb.h"
+
 #include <xcb/xcb.h>
+
+#include <poll.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, const std::string& name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using platform::xcb::Atom;
 
 struct Offer {
     xcb_atom_t target;
@@ -68,11 +68,14 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
 int main(int argc, char** argv)
 {
     int first = 1;
-    const bool primary = argc > 1 && std::strcmp(argv[1], "-p") == 0;
-    if (primary)
-        ++first;
+    bool primary = false, stuck = false, retake = false;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        primary = primary || std::strcmp(argv[first], "-p") == 0;
+        stuck = stuck || std::strcmp(argv[first], "-s") == 0;
+        retake = retake || std::strcmp(argv[first], "-r") == 0;
+    }
     if (first >= argc) {
-        std::fputs("usage: clipowner [-p] TARGET=FILE...\n", stderr);
+        std::fputs("usage: clipowner [-p] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
         return 2;
     }
 
@@ -105,15 +108,30 @@ int main(int argc, char** argv)
     for (xcb_atom_t selection : selections)
         xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
     for (xcb_atom_t selection : selections) {
-        std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
-        if (!owner || owner->owner != window) {
+        if (platform::xcb::SelectionOwner(c, selection) != window) {
             std::fputs("clipowner: cannot own the selection\n", stderr);
             return 1;
         }
     }
     std::puts("ready");
     std::fflush(stdout);
+
+    // Hung: requests pile up unanswered, and with -r the clipboard is taken again
+    // each second, as a frozen remote desktop's sync might.
+    if (stuck) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        for (;;) {
+            poll(&fd, 1, 1000);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c))
+                std::free(event);
+            if (xcb_connection_has_error(c))
+                return 1;
+            if (retake) {
+                xcb_set_selection_owner(c, window, selections.front(), XCB_CURRENT_TIME);
+                xcb_flush(c);
+            }
+        }
+    }
 
     std::size_t owned = selections.size();
     while (owned > 0) {
