@@ -121,7 +121,11 @@ private:
         Clock::time_point deadline;
     };
 
-    bool IsGame(xcb_window_t w) const { return w != XCB_WINDOW_NONE && (w & ~gameMask_) == gameBase_; }
+    // Once the game has gone, the server may give its range of ids to a newcomer.
+    bool IsGame(xcb_window_t w) const
+    {
+        return !gameGone_ && w != XCB_WINDOW_NONE && (w & ~gameMask_) == gameBase_;
+    }
     void Tell(char what, xcb_window_t owner);
     void OwnerChanged(const xcb_xfixes_selection_notify_event_t& e);
     void StartRead(xcb_window_t owner, xcb_timestamp_t time);
