@@ -7,7 +7,8 @@
 //                                   lost every one or is terminated
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
 //                                   never answers a request; with -r it takes the
-//                                   clipboard again every second, until terminated
+//                                   clipboard again every second, until terminated,
+//                                   else it ends once it has lost the clipboard
 //
 // Each file must fit in one X request (a few hundred KiB is safe).
 #include "platform/xcb.h"
@@ -122,10 +123,16 @@ int main(int argc, char** argv)
         pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
         for (;;) {
             poll(&fd, 1, 1000);
-            while (xcb_generic_event_t* event = xcb_poll_for_event(c))
+            bool lost = false;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                lost = lost || (event->response_type & 0x7f) == XCB_SELECTION_CLEAR;
                 std::free(event);
+            }
             if (xcb_connection_has_error(c))
                 return 1;
+            // Once taken from it, the hung program of a single copy is of no more use.
+            if (lost && !retake)
+                return 0;
             if (retake) {
                 xcb_set_selection_owner(c, window, selections.front(), XCB_CURRENT_TIME);
                 xcb_flush(c);

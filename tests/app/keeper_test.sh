@@ -60,11 +60,40 @@ find_keeper() {
 
 deal() { xdotool windowfocus --sync "$window" key --clearmodifiers space; }
 
-# A Deal takes the clipboard from the other program, which then ends: the copy
-# lives on only in the game and its keeper.
-deal_until_owner_gone() {
-  deal
-  waitfor 20 "the game never took the clipboard" gone "$owner"
+# close_game: the window is closed as a window manager would, and its box answered:
+# "Exit Game?" while a game is in progress, or first the lost game's message if
+# the Deal lost.
+close_game() {
+  local i box
+  "$xwin" close "$window" 20000 >/dev/null 2>&1 &
+  for ((i = 0; i < 400; i++)); do
+    gone "$game" && return 0
+    box=$("$xwin" list "$game" | awk '$2 == "dialog" { print $1; exit }')
+    [ -n "$box" ] && xdotool windowfocus --sync "$box" key --clearmodifiers Return
+    sleep 0.05
+  done
+  fail "the game did not end"
+}
+
+# The pictures take the clipboard from the other program, which then ends: the copy
+# lives on only in the game and its keeper. A command right after start-up may
+# find the keeper still reading the copy, and leave the clipboard alone: New Game
+# (which asks nothing before the first Deal) draws again until one takes it.
+take_clipboard() {
+  local i
+  for ((i = 0; i < 40; i++)); do
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+f n
+    waitfor_quietly 0.5 gone "$owner" && return 0
+  done
+  fail "the game never took the clipboard"
+}
+waitfor_quietly() {
+  local i
+  for ((i = 0; i < 10; i++)); do
+    "${@:2}" && return 0
+    sleep "$(awk "BEGIN { print $1 / 10 }")"
+  done
+  return 1
 }
 
 # keepers: how many keepers run on this display (ended ones may linger unreaped).
@@ -82,7 +111,7 @@ printf 'the player\xe2\x80\x99s line\n' >"$work/copied"
 for how in TERM HUP KILL xkill; do
   copy "$work/copied"
   start
-  deal_until_owner_gone
+  take_clipboard
   deal
   if [ "$how" = xkill ]; then
     xkill -id "$window" >/dev/null
@@ -109,7 +138,7 @@ done
 # A copy made while the game lies dead and before its keeper can claim stays.
 copy "$work/copied"
 start
-deal_until_owner_gone
+take_clipboard
 kill -STOP "$keeper"
 deal # the keeper still holds the copy, so the picture takes the clipboard without asking
 kill -KILL "$game"
@@ -126,12 +155,7 @@ copy "$work/copied"
 for _ in $(seq 20); do
   start
   deal
-  "$xwin" close "$window" 20000 &
-  closing=$!
-  box=$("$xwin" wait "$game" "Exit Game?" 20000) || fail "no \"Exit Game?\" box"
-  xdotool windowfocus --sync "$box" key --clearmodifiers Return
-  wait "$closing" || fail "the window did not close"
-  waitfor 20 "the game did not end" gone "$game"
+  close_game
 done
 waitfor 20 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
 pasted_is "$work/copied" || fail "the copy did not survive twenty games"
@@ -142,12 +166,7 @@ xclip -selection clipboard -i "$work/long"
 waitfor 20 "xclip did not take the clipboard" pasted_is "$work/long"
 start
 deal
-"$xwin" close "$window" 20000 &
-closing=$!
-box=$("$xwin" wait "$game" "Exit Game?" 20000) || fail "no \"Exit Game?\" box"
-xdotool windowfocus --sync "$box" key --clearmodifiers Return
-wait "$closing" || fail "the window did not close"
-waitfor 20 "the game did not end" gone "$game"
+close_game
 waitfor 20 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
 
 echo "PASS"
