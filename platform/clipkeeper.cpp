@@ -167,6 +167,8 @@ private:
     bool owning_ = false;
     xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
     bool gameGone_ = false;
+    bool askingTime_ = false;    // the game's ownership time is asked of the game
+    bool giveBackAsked_ = false; // the give-back waits for it
 
     // The clipboard's last owner as the server told it, with its ownership time;
     // a closed or destroyed owner is reported with the time it took it.
@@ -204,12 +206,22 @@ bool Keeper::Start()
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    // The game takes the clipboard from us without asking.
+    Tell('K', window_);
     // Asked after the selection is watched, so no change falls in between.
     owner_ = platform::xcb::SelectionOwner(c_, clipboard_);
     if (owner_ == XCB_WINDOW_NONE) {
         Hold(std::vector<Format>{});
         Tell('H', XCB_WINDOW_NONE);
-    } else if (!IsGame(owner_)) {
+    } else if (IsGame(owner_)) {
+        // The game drew on an empty clipboard before we were watching: it is to be
+        // emptied again, with the game's time, which the game itself tells.
+        Hold(std::vector<Format>{});
+        ownerIsGame_ = true;
+        askingTime_ = true;
+        xcb_convert_selection(c_, window_, clipboard_, timestamp_, property_, XCB_CURRENT_TIME);
+        xcb_flush(c_);
+    } else {
         StartRead(owner_, XCB_CURRENT_TIME);
     }
     return true;
@@ -233,6 +245,7 @@ void Keeper::OwnerChanged(const xcb_xfixes_selection_notify_event_t& e)
     const bool closed = e.subtype != XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER;
     owner_ = e.owner;
     ownerTime_ = e.selection_timestamp;
+    askingTime_ = false;
     // A game that closed or lost its window while owning the clipboard still has
     // the last word: the claim with its time succeeds unless someone copied since.
     ownerIsGame_ = IsGame(e.owner) || (closed && wasGame);
@@ -286,6 +299,17 @@ void Keeper::AskNext()
 
 void Keeper::Converted(const xcb_selection_notify_event_t& e)
 {
+    if (askingTime_ && e.requestor == window_ && e.target == timestamp_) {
+        askingTime_ = false;
+        const std::vector<uint32_t> time =
+            platform::xcb::Property32(c_, window_, property_, XCB_ATOM_INTEGER, 1);
+        if (time.size() != 1 || !ownerIsGame_)
+            return;
+        ownerTime_ = time.front();
+        if (giveBackAsked_)
+            GiveBack();
+        return;
+    }
     if (!read_ || e.requestor != window_ || e.selection != clipboard_ || read_->incr)
         return;
     Read& r = *read_;
@@ -471,7 +495,12 @@ xcb_window_t Keeper::CatchUp()
 
 void Keeper::GiveBack()
 {
-    if (IsGame(CatchUp()) && ownerIsGame_)
+    giveBackAsked_ = false;
+    if (!IsGame(CatchUp()) || !ownerIsGame_)
+        return;
+    if (askingTime_)
+        giveBackAsked_ = true; // once the game has told its time
+    else
         Claim(ownerTime_);
 }
 

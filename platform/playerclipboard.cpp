@@ -86,6 +86,7 @@ public:
         setObjectName(QStringLiteral("handOver"));
     }
     Q_INVOKABLE void HandOver(QMimeData* picture) { keeper_.HandOver(picture); }
+    PlayerClipboard& keeper() const { return keeper_; }
 
 private:
     PlayerClipboard& keeper_;
@@ -123,9 +124,7 @@ void PlayerClipboard::Changed(QClipboard::Mode mode)
             x11_->Keep(*copy);
         else
             x11_->Keep(QMimeData());
-        return;
     }
-    x11_->Changed();
 }
 
 void PlayerClipboard::HandOver(QMimeData* picture)
@@ -141,11 +140,29 @@ void PlayerClipboard::HandOver(QMimeData* picture)
     }
     if (!x11_ && stale_)
         Keep();
+    std::unique_ptr<QMimeData> copy;
+    if (x11_) {
+        copy.reset(new QMimeData);
+        copy->setImageData(data->imageData());
+        for (const QString& format : data->formats())
+            if (Keepable(format))
+                copy->setData(format, data->data(format));
+    }
     own_.reset();
     taken_ = true;
     handingOver_ = true;
     QGuiApplication::clipboard()->setMimeData(data.release());
     handingOver_ = false;
+    // Could not take it after all: the picture stays the game's own.
+    if (x11_ && !x11_->Took())
+        own_ = std::move(copy);
+}
+
+PlayerClipboard* PlayerClipboard::Active()
+{
+    auto* hook = QGuiApplication::clipboard()->findChild<HandOverHook*>(QStringLiteral("handOver"),
+                                                                         Qt::FindDirectChildrenOnly);
+    return hook != nullptr ? &hook->keeper() : nullptr;
 }
 
 const QMimeData* PlayerClipboard::HandedOver() const

@@ -38,6 +38,9 @@ public:
     explicit PlayerClipboard(QObject* parent = nullptr);
     ~PlayerClipboard() override;
 
+    // The keeper the card library hands its pictures to now, if any.
+    static PlayerClipboard* Active();
+
     // The library's last picture, if it is still where it was left: the
     // clipboard's content while this process offers it (never another program's,
     // whose owner might not answer), or the game's own clipboard.

@@ -34,7 +34,7 @@ namespace {
 
 constexpr const char* KeeperName = "corvelle-clipkeeper";
 // A frame at 60 Hz: the longest a command waits to hear whether the keeper holds
-// a copy made a moment before.
+// the player's copy (it answers within a round trip once it runs).
 constexpr int FrameMs = 16;
 
 // Qt's own connection on X11, else null.
@@ -112,7 +112,11 @@ std::unique_ptr<X11ClipboardKeeper> X11ClipboardKeeper::Start()
         return nullptr;
     std::unique_ptr<X11ClipboardKeeper> keeper(new X11ClipboardKeeper);
     const xcb_setup_t* setup = xcb_get_setup(c);
-    keeper->pid_ = Spawn(path, setup->resource_id_base, setup->resource_id_mask, &keeper->socket_);
+    keeper->connection_ = c;
+    keeper->clipboard_ = xcb::Atom(c, "CLIPBOARD");
+    keeper->ownBase_ = setup->resource_id_base;
+    keeper->ownMask_ = setup->resource_id_mask;
+    keeper->pid_ = Spawn(path, keeper->ownBase_, keeper->ownMask_, &keeper->socket_);
     if (keeper->pid_ < 0)
         return nullptr;
     return keeper;
@@ -135,6 +139,10 @@ bool X11ClipboardKeeper::NextLine(std::chrono::steady_clock::time_point deadline
         if (eol != std::string::npos) {
             line_ = input_.substr(0, eol);
             input_.erase(0, eol + 1);
+            if (line_.rfind("K ", 0) == 0) {
+                keeperWindow_ = static_cast<uint32_t>(std::strtoul(line_.c_str() + 2, nullptr, 16));
+                continue;
+            }
             return true;
         }
         char buffer[256];
@@ -156,38 +164,48 @@ bool X11ClipboardKeeper::NextLine(std::chrono::steady_clock::time_point deadline
 
 bool X11ClipboardKeeper::MayTake()
 {
-    if (settled_)
-        return true;
-    if (refused_)
+    // A keeper that did not answer in time is not asked again in this command.
+    if (silent_)
         return false;
-    // The keeper answers once it has caught up with the display, so its word is
-    // about the newest copy; while it still reads one, its word on that comes next.
+    // Nothing of the player's to lose on an empty clipboard or on one of our own
+    // (a copy in our windows has gone to the keeper already), and the keeper's own
+    // holds the player's copy.
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_window_t owner = xcb::SelectionOwner(c, clipboard_);
+    if (owner == XCB_WINDOW_NONE || (owner & ~ownMask_) == ownBase_ || (keeperWindow_ != 0 && owner == keeperWindow_))
+        return true;
+    // Someone else's: the keeper answers once it has caught up with the display,
+    // so its word is about the newest copy. One it is still reading (a hung
+    // owner's, or one made a moment ago) is left alone rather than waited for.
     const std::string question = "Q " + std::to_string(++questions_) + '\n';
     const std::string answer = "A " + std::to_string(questions_) + ' ';
-    if (!Send(question.data(), question.size()))
-        return false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FrameMs);
-    bool answered = false;
-    while (NextLine(deadline)) {
-        char word = 0;
-        if (!answered) {
-            if (line_.rfind(answer, 0) != 0 || line_.size() <= answer.size())
-                continue;
-            answered = true;
-            word = line_[answer.size()];
-        } else {
-            word = line_.empty() ? 0 : line_[0];
+    if (Send(question.data(), question.size())) {
+        while (NextLine(deadline)) {
+            if (line_.rfind(answer, 0) == 0)
+                return line_ == answer + 'H';
         }
-        if (word == 'H') {
-            settled_ = true;
-            return true;
-        }
-        if (word == 'S')
-            break;
     }
-    // Not known in time: this command's pictures leave the clipboard alone.
-    refused_ = true;
+    silent_ = true;
     return false;
+}
+
+bool X11ClipboardKeeper::Took()
+{
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_window_t owner = xcb::SelectionOwner(c, clipboard_);
+    if (owner != XCB_WINDOW_NONE && (owner & ~ownMask_) == ownBase_) {
+        toolkitOwner_ = owner;
+        return true;
+    }
+    // The toolkit takes the clipboard with the time of the last event it has
+    // handled, which is older than a copy made since if no event came in between
+    // (commands run back to back). The keeper holds that copy: its window may take
+    // it now.
+    if (toolkitOwner_ == XCB_WINDOW_NONE)
+        return false;
+    xcb_set_selection_owner(c, toolkitOwner_, clipboard_, XCB_CURRENT_TIME);
+    return xcb::SelectionOwner(c, clipboard_) == toolkitOwner_;
 }
 
 bool X11ClipboardKeeper::Send(const char* bytes, std::size_t size)
@@ -219,12 +237,12 @@ void X11ClipboardKeeper::Keep(const QMimeData& data)
         message += QByteArray::number(name.size()) + ' ' + QByteArray::number(bytes.size()) + '\n' + name + bytes;
     }
     message.prepend("D " + QByteArray::number(formats.size()) + '\n');
-    settled_ = Send(message.constData(), static_cast<std::size_t>(message.size()));
+    Send(message.constData(), static_cast<std::size_t>(message.size()));
 }
 
 void X11ClipboardKeeper::GiveBack(bool taken)
 {
-    refused_ = false;
+    silent_ = false;
     if (taken)
         Send("G\n", 2);
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,12 +33,13 @@ public:
     X11ClipboardKeeper(const X11ClipboardKeeper&) = delete;
     X11ClipboardKeeper& operator=(const X11ClipboardKeeper&) = delete;
 
-    // Whether a picture may take the clipboard now: the keeper holds what it
-    // held (an empty clipboard included). Waits for the keeper at most a frame in
-    // a command; a copy it has not read by then is left alone for the command.
+    // Whether a picture may take the clipboard: it is empty, or ours, or the
+    // keeper's, or the keeper holds its owner's copy (one it is still reading is
+    // left alone). Waits for the keeper's word at most a frame in a command.
     bool MayTake();
-    // Qt heard that someone else took the clipboard.
-    void Changed() { settled_ = false; }
+    // Whether the picture handed to the toolkit a moment ago owns the clipboard,
+    // taking it again if the toolkit's time was too old.
+    bool Took();
     // A copy the player made in one of the game's own windows.
     void Keep(const QMimeData& data);
     // The command is over. If it drew on the clipboard, the clipboard goes back to
@@ -51,10 +53,14 @@ private:
     bool NextLine(std::chrono::steady_clock::time_point deadline);
     bool Send(const char* bytes, std::size_t size);
 
+    void* connection_ = nullptr; // Qt's xcb_connection_t
+    uint32_t clipboard_ = 0;
+    uint32_t ownBase_ = 0, ownMask_ = 0; // the ids of this process's windows
     int socket_ = -1;
     pid_t pid_ = -1;
-    bool settled_ = false; // the keeper holds the player's copy, nothing changed since
-    bool refused_ = false; // this command leaves the clipboard alone
+    uint32_t keeperWindow_ = 0;
+    uint32_t toolkitOwner_ = 0; // the window the toolkit owns the clipboard with
+    bool silent_ = false; // the keeper did not answer in time in this command
     unsigned long questions_ = 0;
     std::string input_;
     std::string line_;

@@ -3,7 +3,7 @@
 # the rules, the card library's hand-over (offscreen and on X11), a Deal through
 # the window on X11, the first Deal of a process against a cached one, and the
 # program's start-up time and peak memory against a bare Qt window and one with a
-# menu bar.
+# menu bar, and its start-up beside a hung clipboard owner against an answering one.
 #   scripts/bench.sh [BUILD_DIR] [RUNS]   default build/release (cmake --preset release), 30 runs
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,7 +18,7 @@ else
   cmake --preset release -DCORVELLE_BENCH=ON >/dev/null
 fi
 runs=${2:-30}
-targets=(corvelle vbcards bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
+targets=(corvelle vbcards corvelle-clipkeeper clipowner bench_withowner bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
   bench_minimal_menu_window bench_startup)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
@@ -31,7 +31,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/corvelle"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/corvelle/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/corvelle/"
+clipowner=$(cd "$build/tests/app" && pwd)/clipowner
+printf 'what the player copied\n' >"$work/copied"
 
 # A benchmark that fails is reported and the others still run.
 failed=()
@@ -54,6 +56,10 @@ section "The first Deal, faces from the card deck, against a cached Deal, and a 
 section "Start-up and peak memory on Xvfb (bench_startup; targets within 1.3x of the minimal Qt window)" \
   "$xvfb" "$bin/bench_startup" "$runs" Minimal "$bin/bench_minimal_window" \
   MinimalMenu "$bin/bench_minimal_menu_window" Corvelle "$work/corvelle/corvelle"
+section "Start-up beside a clipboard owner that never answers, against one that does, on Xvfb (bench_startup, the answering owner first; target within 1.2x)" \
+  "$xvfb" "$bin/bench_startup" --target 1.2 "$runs" \
+  Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner UTF8_STRING=$work/copied" \
+  Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner -s UTF8_STRING=$work/copied"
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo

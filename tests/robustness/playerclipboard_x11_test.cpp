@@ -9,6 +9,7 @@
 #include "platform/playerclipboard.h"
 #include "platform/xcb.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/clipboardowner.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
 
@@ -30,7 +31,6 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
-#include <qguiapplication_platform.h>
 
 #include <gtest/gtest.h>
 
@@ -49,25 +49,8 @@ using testsupport::Xclip;
 
 using Offers = std::map<QByteArray, QByteArray>; // target: bytes
 
-xcb_connection_t* QtConnection()
-{
-    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
-}
-
-xcb_window_t ClipboardOwner()
-{
-    xcb_connection_t* c = QtConnection();
-    return platform::xcb::SelectionOwner(c, platform::xcb::Atom(c, "CLIPBOARD"));
-}
-
-// Whether one of this process's windows owns the clipboard (a card picture, until
-// the give-back once the command is done).
-bool GameOwnsClipboard()
-{
-    const xcb_setup_t* setup = xcb_get_setup(QtConnection());
-    const xcb_window_t owner = ClipboardOwner();
-    return owner != XCB_WINDOW_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
-}
+using testsupport::ClipboardOwner;
+using testsupport::ClipboardOwnedHere;
 
 class PlayerClipboardTest : public TableTest {
 protected:
@@ -107,7 +90,7 @@ protected:
         ASSERT_TRUE(owner.waitForReadyRead(10000));
         ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
         // The player comes back to the game once it has heard of the change.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !ClipboardOwnedHere() && QGuiApplication::clipboard()->mimeData(); }));
     }
 
     // What a program pasting now receives for each of these targets, and whether
@@ -126,7 +109,7 @@ protected:
 
     static void ExpectOffered(const Offers& offers, const char* selection, const std::string& when)
     {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !GameOwnsClipboard(); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ClipboardOwnedHere(); }, 10000))
             << "the game kept the clipboard " << when;
         bool offered = false;
         const Offers pasted = Paste(offers, selection, &offered);
@@ -374,9 +357,11 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
     // Longer than a frame and the keeper's own wait, far less than the toolkit's
     // five seconds for an owner that does not answer.
     constexpr qint64 Waited = 900;
+    // Kings first: no Deal loses, so New Game always asks.
+    const std::array<int16_t, 53> order = tabletest::DescendingDeck();
     QElapsedTimer took;
     took.start();
-    Start();
+    Start(&order);
     EXPECT_LT(took.elapsed(), Waited) << "start-up waited on the hung program";
     const QImage empty = Shown(place(0));
     ASSERT_FALSE(empty.isNull()) << "no picture at start-up";
@@ -393,6 +378,7 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
         EXPECT_LT(took.elapsed(), Waited) << "New Game waited on the hung program";
         for (int i = 0; i < 10; ++i)
             EXPECT_TRUE(tabletest::SameImage(Shown(place(i)), empty)) << "place " << i << " after New Game";
+        game().Deck = order;
         EXPECT_TRUE(AnswersPing(window_->winId())) << "the window does not answer _NET_WM_PING";
         EXPECT_EQ(ClipboardOwner(), hung) << "the hung program lost its clipboard";
         // Long enough for a re-taking owner to take the clipboard again in between.
