@@ -580,14 +580,8 @@ void Keeper::FromGame()
 
 void Keeper::Serve(const xcb_selection_request_event_t& request)
 {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = XCB_ATOM_NONE;
-    const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+    xcb_atom_t answered = XCB_ATOM_NONE;
+    const xcb_atom_t property = platform::xcb::RequestProperty(request);
     if (owning_ && held_ && request.selection == clipboard_) {
         if (request.target == targets_) {
             std::vector<xcb_atom_t> list{targets_, timestamp_};
@@ -595,11 +589,11 @@ void Keeper::Serve(const xcb_selection_request_event_t& request)
                 list.push_back(f.target);
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
                                 static_cast<uint32_t>(list.size()), list.data());
-            notify.property = property;
+            answered = property;
         } else if (request.target == timestamp_) {
             xcb_change_property(c_, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_INTEGER, 32, 1,
                                 &ownedSince_);
-            notify.property = property;
+            answered = property;
         } else {
             for (const Format& f : *held_) {
                 if (f.target != request.target)
@@ -615,13 +609,12 @@ void Keeper::Serve(const xcb_selection_request_event_t& request)
                     xcb_change_property(c_, XCB_PROP_MODE_REPLACE, request.requestor, property, incr_, 32, 1, &size);
                     transfers_.push_back({request.requestor, property, &f, 0, false, Clock::now() + TransferDeadline});
                 }
-                notify.property = property;
+                answered = property;
                 break;
             }
         }
     }
-    xcb_send_event(c_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-    xcb_flush(c_);
+    platform::xcb::Notify(c_, request, answered);
 }
 
 void Keeper::PropertyChanged(const xcb_property_notify_event_t& e)

@@ -37,31 +37,24 @@ struct Offer {
 void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t targets,
             const std::vector<Offer>& offers)
 {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = XCB_ATOM_NONE;
-    const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+    xcb_atom_t answered = XCB_ATOM_NONE;
+    const xcb_atom_t property = platform::xcb::RequestProperty(request);
     if (request.target == targets) {
         std::vector<xcb_atom_t> list{targets};
         for (const Offer& offer : offers)
             list.push_back(offer.target);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(list.size()), list.data());
-        notify.property = property;
+        answered = property;
     } else {
         for (const Offer& offer : offers)
             if (offer.target == request.target) {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target, 8,
                                     static_cast<uint32_t>(offer.bytes.size()), offer.bytes.data());
-                notify.property = property;
+                answered = property;
             }
     }
-    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
+    platform::xcb::Notify(c, request, answered);
 }
 
 } // namespace
