@@ -398,14 +398,18 @@ void Keeper::TakeProperty(bool incrPiece)
     }
     const bool fits = r.total + (incrPiece ? r.incoming.bytes.size() : 0) + size <= MaxBytes;
     const bool keep = fits && (!incrPiece || r.keepIncr);
-    Reply<xcb_get_property_reply_t> value(xcb_get_property_reply(
-        c_,
-        xcb_get_property(c_, 1, window_, property_, XCB_ATOM_ANY, 0, keep ? static_cast<uint32_t>((size + 3) / 4) : 0),
-        nullptr));
+    // Read whole, which deletes it (and asks for the next piece); one not kept is
+    // deleted unread.
+    Reply<xcb_get_property_reply_t> value;
+    if (keep)
+        value.reset(xcb_get_property_reply(
+            c_, xcb_get_property(c_, 1, window_, property_, XCB_ATOM_ANY, 0, static_cast<uint32_t>((size + 3) / 4)),
+            nullptr));
+    else
+        xcb_delete_property(c_, window_, property_);
+    xcb_flush(c_);
     if (incrPiece) {
         r.deadline = Clock::now() + StepDeadline;
-        if (!value)
-            return;
         if (size == 0) { // the last, empty piece
             r.incr = false;
             if (r.keepIncr) {
@@ -417,7 +421,7 @@ void Keeper::TakeProperty(bool incrPiece)
             AskNext();
             return;
         }
-        if (!keep) {
+        if (!keep || !value) {
             r.keepIncr = false;
             r.incoming.bytes.clear();
             r.incoming.bytes.shrink_to_fit();

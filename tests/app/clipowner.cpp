@@ -10,18 +10,19 @@
 //                                   clipboard again every second, until terminated,
 //                                   else it ends once it has lost the clipboard
 //
-// Each file must fit in one X request (a few hundred KiB is safe).
+// Files larger than 256 KiB go out in pieces (ICCCM's INCR).
 #include "platform/xcb.h"
 
 #include <xcb/xcb.h>
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,42 @@ namespace {
 
 using platform::xcb::Atom;
 
+constexpr std::size_t Piece = 256 * 1024;
+
 struct Offer {
     xcb_atom_t target;
     std::string bytes;
 };
 
+// A paste in pieces: the next goes out once the requestor deleted the last.
+struct Transfer {
+    xcb_window_t requestor;
+    xcb_atom_t property;
+    const Offer* offer;
+    std::size_t offset;
+};
+std::vector<Transfer> transfers;
+
+void NextPiece(xcb_connection_t* c, const xcb_property_notify_event_t& e)
+{
+    if (e.state != XCB_PROPERTY_DELETE)
+        return;
+    for (auto t = transfers.begin(); t != transfers.end(); ++t) {
+        if (t->requestor != e.window || t->property != e.atom)
+            continue;
+        const std::size_t n = std::min(Piece, t->offer->bytes.size() - t->offset);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t->requestor, t->property, t->offer->target, 8,
+                            static_cast<uint32_t>(n), t->offer->bytes.data() + t->offset);
+        xcb_flush(c);
+        t->offset += n;
+        if (n == 0)
+            transfers.erase(t);
+        return;
+    }
+}
+
 void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t targets,
-            const std::vector<Offer>& offers)
+            xcb_atom_t incr, const std::vector<Offer>& offers)
 {
     xcb_atom_t answered = XCB_ATOM_NONE;
     const xcb_atom_t property = platform::xcb::RequestProperty(request);
@@ -47,12 +77,21 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
                             static_cast<uint32_t>(list.size()), list.data());
         answered = property;
     } else {
-        for (const Offer& offer : offers)
-            if (offer.target == request.target) {
+        for (const Offer& offer : offers) {
+            if (offer.target != request.target)
+                continue;
+            if (offer.bytes.size() > Piece) {
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &mask);
+                const auto size = static_cast<uint32_t>(offer.bytes.size());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1, &size);
+                transfers.push_back({request.requestor, property, &offer, 0});
+            } else {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target, 8,
                                     static_cast<uint32_t>(offer.bytes.size()), offer.bytes.data());
-                answered = property;
             }
+            answered = property;
+        }
     }
     platform::xcb::Notify(c, request, answered);
 }
@@ -87,10 +126,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "clipowner: cannot read %s\n", argv[i]);
             return 2;
         }
-        offers.push_back({Atom(c, argument.substr(0, equals)),
-                          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())});
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        offers.push_back({Atom(c, argument.substr(0, equals)), std::move(bytes).str()});
     }
     const xcb_atom_t targets = Atom(c, "TARGETS");
+    const xcb_atom_t incr = Atom(c, "INCR");
     std::vector<xcb_atom_t> selections{Atom(c, "CLIPBOARD")};
     if (primary)
         selections.push_back(XCB_ATOM_PRIMARY);
@@ -140,7 +181,10 @@ int main(int argc, char** argv)
             return 1;
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST:
-            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), targets, offers);
+            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), targets, incr, offers);
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            NextPiece(c, *reinterpret_cast<xcb_property_notify_event_t*>(event));
             break;
         case XCB_SELECTION_CLEAR:
             --owned;

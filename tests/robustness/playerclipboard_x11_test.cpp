@@ -295,6 +295,26 @@ TEST_F(PlayerClipboardTest, OverTheLimitWhatFitsIsKeptTextFirst)
     }
 }
 
+// Another program offers a text beside an image over the limit: once the game has
+// taken the clipboard from it (and it has ended), the text is given back alone.
+TEST_F(PlayerClipboardTest, OverTheLimitAnotherProgramsTextIsKept)
+{
+    const QByteArray text("the caption of a huge picture");
+    Copy({{"UTF8_STRING", text}, {"image/png", QByteArray(qsizetype(70) * 1024 * 1024, 'x')}});
+    QProcess& owner = owners_.back();
+    Start();
+    // Each command right after the copy may find the keeper still reading its
+    // 70 MiB, and leave the clipboard alone; changes of back draw until one takes it.
+    for (int back = 0; owner.state() != QProcess::NotRunning && back < 200; ++back) {
+        action(QStringLiteral("mnuBack(%1)").arg(back % 7))->trigger();
+        owner.waitForFinished(100);
+    }
+    ASSERT_EQ(owner.state(), QProcess::NotRunning) << "the game never took the clipboard";
+    ExpectOffered({{"UTF8_STRING", text}}, "clipboard", "once the other program has ended");
+    bool ok = false;
+    EXPECT_FALSE(Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n').contains("image/png"));
+}
+
 // A hung program owns the clipboard, once or taking it again every second: the
 // window shows and answers, the commands draw their cards without waiting on it,
 // and its clipboard is neither kept nor replaced.
