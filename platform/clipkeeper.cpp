@@ -10,7 +10,8 @@
 //  - answers the game's "Q <n>" (may a picture take the clipboard?) with
 //    "A <n> H", "A <n> S", or "A <n> R" while it still reads the newest copy;
 //  - takes "D" (a copy the player made in one of the game's own windows) and "G"
-//    (give back: the game drew, and still owns the clipboard) from the game;
+//    (give back: the game drew, and still owns the clipboard) from the game, and
+//    says "g" once a give-back is done, before the game draws again;
 //    the give-back claims the clipboard with the game's own ownership time, so a
 //    copy made by anyone since is never replaced;
 //  - once the game has gone, however it went, offers what it holds until anyone
@@ -48,8 +49,10 @@ using Clock = std::chrono::steady_clock;
 
 // Beyond this, in all formats together, nothing more is kept.
 constexpr uint64_t MaxBytes = uint64_t(64) * 1024 * 1024;
-// An owner that gives no answer for this long is left alone.
-constexpr auto StepDeadline = std::chrono::milliseconds(1000);
+// An owner that does not list its formats within this is left alone; one that
+// has listed them has this long for each format, or each piece of one.
+constexpr auto ListDeadline = std::chrono::milliseconds(1000);
+constexpr auto StepDeadline = std::chrono::milliseconds(5000);
 // A paste that stops asking for the next piece is dropped after this.
 constexpr auto TransferDeadline = std::chrono::seconds(30);
 // Formats larger than this go out in pieces of this size (ICCCM's INCR).
@@ -282,7 +285,7 @@ void Keeper::StartRead(xcb_window_t owner, xcb_timestamp_t time)
     xcb_delete_property(c_, window_, property_);
     xcb_convert_selection(c_, window_, clipboard_, targets_, property_, time);
     xcb_flush(c_);
-    read_->deadline = Clock::now() + StepDeadline;
+    read_->deadline = Clock::now() + ListDeadline;
 }
 
 void Keeper::AskNext()
@@ -525,6 +528,7 @@ bool Keeper::Message()
     if (input_[0] == 'G') {
         input_.erase(0, eol + 1);
         GiveBack();
+        (void)send(0, "g\n", 2, MSG_NOSIGNAL | MSG_DONTWAIT);
         return true;
     }
     if (input_[0] == 'Q') {

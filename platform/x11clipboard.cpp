@@ -143,6 +143,10 @@ bool X11ClipboardKeeper::NextLine(std::chrono::steady_clock::time_point deadline
                 keeperWindow_ = static_cast<uint32_t>(std::strtoul(line_.c_str() + 2, nullptr, 16));
                 continue;
             }
+            if (line_ == "g") {
+                givingBack_ = givingBack_ > 0 ? givingBack_ - 1 : 0;
+                continue;
+            }
             return true;
         }
         char buffer[256];
@@ -167,6 +171,14 @@ bool X11ClipboardKeeper::MayTake()
     // A keeper that did not answer in time is not asked again in this command.
     if (silent_)
         return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FrameMs);
+    // A give-back still on its way would take the clipboard from this picture.
+    while (givingBack_ > 0 && NextLine(deadline)) {
+    }
+    if (givingBack_ > 0) {
+        silent_ = true;
+        return false;
+    }
     // Nothing of the player's to lose on an empty clipboard or on one of our own
     // (a copy in our windows has gone to the keeper already), and the keeper's own
     // holds the player's copy.
@@ -179,7 +191,6 @@ bool X11ClipboardKeeper::MayTake()
     // owner's, or one made a moment ago) is left alone rather than waited for.
     const std::string question = "Q " + std::to_string(++questions_) + '\n';
     const std::string answer = "A " + std::to_string(questions_) + ' ';
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FrameMs);
     if (Send(question.data(), question.size())) {
         while (NextLine(deadline)) {
             if (line_.rfind(answer, 0) == 0)
@@ -243,8 +254,8 @@ void X11ClipboardKeeper::Keep(const QMimeData& data)
 void X11ClipboardKeeper::GiveBack(bool taken)
 {
     silent_ = false;
-    if (taken)
-        Send("G\n", 2);
+    if (taken && Send("G\n", 2))
+        ++givingBack_;
 }
 
 } // namespace platform

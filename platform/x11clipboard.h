@@ -61,6 +61,7 @@ private:
     uint32_t keeperWindow_ = 0;
     uint32_t toolkitOwner_ = 0; // the window the toolkit owns the clipboard with
     bool silent_ = false; // the keeper did not answer in time in this command
+    int givingBack_ = 0;  // give-backs the keeper has not yet said are done
     unsigned long questions_ = 0;
     std::string input_;
     std::string line_;
