@@ -467,7 +467,8 @@ void Keeper::GiveUp()
 
 void Keeper::Claim(xcb_timestamp_t time)
 {
-    if (!held_)
+    // Only ever with the game's own time: the claim must fail if anyone copied since.
+    if (!held_ || time == XCB_CURRENT_TIME)
         return;
     if (held_->empty()) {
         xcb_set_selection_owner(c_, XCB_WINDOW_NONE, clipboard_, time);
