@@ -50,6 +50,16 @@ std::vector<uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t
     return {values, values + reply->value_len};
 }
 
+void SetProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                   const std::vector<uint32_t>& values)
+{
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 32, static_cast<uint32_t>(values.size()),
+                        values.data());
+    xcb_flush(c);
+}
+
 std::optional<xcb_window_t> WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
 {
     const std::vector<uint32_t> values = Property32(c, w, property, XCB_ATOM_WINDOW, 1);

@@ -36,6 +36,10 @@ xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection);
 std::vector<uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
                                  uint32_t max);
 
+// Replaces a 32-bit property of type with values.
+void SetProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                   const std::vector<uint32_t>& values);
+
 // A property holding exactly one window.
 std::optional<xcb_window_t> WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property);
 

@@ -18,8 +18,8 @@ else
   cmake --preset release -DCORVELLE_BENCH=ON >/dev/null
 fi
 runs=${2:-30}
-targets=(corvelle vbcards corvelle-clipkeeper clipowner bench_withowner bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
-  bench_minimal_menu_window bench_startup)
+targets=(corvelle vbcards corvelle-clipkeeper clipowner bench_withowner bench_game bench_cardlib bench_deal
+  bench_firstdeal bench_minimal_window bench_minimal_menu_window bench_startup bench_startup_wayland)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
 xvfb=$repo/tests/support/with-xvfb.sh
@@ -60,6 +60,13 @@ section "Start-up beside a clipboard owner that never answers, against one that 
   "$xvfb" "$bin/bench_startup" --target 1.2 "$runs" \
   Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner UTF8_STRING=$work/copied" \
   Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner -s UTF8_STRING=$work/copied"
+# The floors without the GL integration the game never loads, so that all three
+# start alike.
+for compositor in weston kwin sway; do
+  section "Start-up to the first frame and peak memory on Wayland under $compositor (bench_startup_wayland)" \
+    env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$xvfb" --wayland "$compositor" "$bin/bench_startup_wayland" \
+    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$work/corvelle/corvelle"
+done
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo
