@@ -515,6 +515,10 @@ void Keeper::GiveBack()
 void Keeper::Answer(unsigned long question)
 {
     CatchUp();
+    // An owner given up on is tried again whenever the game would draw: a busy
+    // one may answer now, a hung one costs the game nothing.
+    if (!read_ && !held_ && owner_ != XCB_WINDOW_NONE && owner_ != window_ && !ownerIsGame_)
+        StartRead(owner_, ownerTime_);
     char line[48];
     const int n = std::snprintf(line, sizeof line, "A %lu %c\n", question, read_ ? 'R' : held_ ? 'H' : 'S');
     (void)send(0, line, static_cast<std::size_t>(n), MSG_NOSIGNAL | MSG_DONTWAIT);

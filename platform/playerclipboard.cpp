@@ -66,6 +66,17 @@ QMimeData* Copy(const QMimeData& from)
     return copy;
 }
 
+// A picture of the library's, kept as the game's own.
+std::unique_ptr<QMimeData> PictureCopy(const QMimeData& picture)
+{
+    auto copy = std::make_unique<QMimeData>();
+    copy->setImageData(picture.imageData());
+    for (const QString& format : picture.formats())
+        if (format != QtImageFormat)
+            copy->setData(format, picture.data(format));
+    return copy;
+}
+
 // What this process offers is a plain QMimeData; another program's offer comes
 // wrapped in a subclass of Qt's, and reading it would ask that program.
 bool Ours(const QMimeData* data)
@@ -112,7 +123,9 @@ void PlayerClipboard::Changed(QClipboard::Mode mode)
     if (mode != QClipboard::Clipboard || handingOver_ || givingBack_)
         return;
     // Anything but our own hand-overs and give-backs is the player's: a copy in
-    // another program, or in one of our own windows.
+    // another program, or in one of our own windows. The last picture is then no
+    // longer where the library left it; the window asks the library again.
+    own_.reset();
     if (!x11_) {
         stale_ = true;
         return;
@@ -139,14 +152,7 @@ void PlayerClipboard::HandOver(QMimeData* picture)
     }
     if (!x11_ && stale_)
         Keep();
-    std::unique_ptr<QMimeData> copy;
-    if (x11_) {
-        copy.reset(new QMimeData);
-        copy->setImageData(data->imageData());
-        for (const QString& format : data->formats())
-            if (Keepable(format))
-                copy->setData(format, data->data(format));
-    }
+    std::unique_ptr<QMimeData> copy(x11_ ? PictureCopy(*data) : nullptr);
     own_.reset();
     taken_ = true;
     handingOver_ = true;
@@ -164,11 +170,22 @@ PlayerClipboard* PlayerClipboard::Active()
     return hook != nullptr ? &hook->keeper() : nullptr;
 }
 
-const QMimeData* PlayerClipboard::HandedOver() const
+const QMimeData* PlayerClipboard::HandedOver()
 {
     if (own_)
         return own_.get();
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (x11_ || !taken_)
+        return Ours(data) ? data : nullptr;
+    // Here the copy is given back as soon as the picture is read, so that nothing
+    // asks the clipboard between the command and the event loop's next turn; the
+    // picture stays readable, as the game's own, for the other places it is shown on.
+    if (Ours(data) && data->hasFormat(CardSerialFormat)) {
+        own_ = PictureCopy(*data);
+        taken_ = false;
+        GiveBack();
+        return own_.get();
+    }
     return Ours(data) ? data : nullptr;
 }
 

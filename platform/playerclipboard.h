@@ -44,7 +44,7 @@ public:
     // The library's last picture, if it is still where it was left: the
     // clipboard's content while this process offers it (never another program's,
     // whose owner might not answer), or the game's own clipboard.
-    const QMimeData* HandedOver() const;
+    const QMimeData* HandedOver();
 
     // The program ends: what the player copied stays on offer after it.
     void ProgramEnds();

@@ -160,7 +160,7 @@ protected:
     QImage Drawn(const std::function<void(game::CardLibrary&)>& call)
     {
         call(*program_->cards);
-        const platform::PlayerClipboard* keeper = platform::PlayerClipboard::Active();
+        platform::PlayerClipboard* keeper = platform::PlayerClipboard::Active();
         const QMimeData* data = keeper != nullptr ? keeper->HandedOver() : QGuiApplication::clipboard()->mimeData();
         return data != nullptr ? qvariant_cast<QImage>(data->imageData()) : QImage();
     }
