@@ -339,7 +339,6 @@ void frmCorvelle::arrangeTabOrder()
 
 void frmCorvelle::Form_Load()
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.CardBack = 1;
     CheckBack(0);
     game_.Shuffle();
@@ -352,15 +351,13 @@ void frmCorvelle::Form_Load()
 
 bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
 {
-    // Asking whether we own the clipboard cannot tell: on X11 that answer is what
-    // we last heard, while the read asks the X server afresh, so a program that
-    // took the clipboard in between would have its bitmap shown as a card. The
-    // card library tags each picture it hands over; an image from anyone else
-    // lacks the tag, unless it is a copy of one of ours (PNG keeps the text).
+    // Only what this process offers is read: another program's clipboard is never
+    // waited on. Even so, the card library tags each picture it hands over, so
+    // nothing else the player copied in our own windows shows as a card.
     //
     // The library also numbers its hand-overs. One drawing may be shown on several
     // places, so the same number may be read again; an older one is a stale copy.
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData* data = playerClipboard_.HandedOver();
     if (data == nullptr || !data->hasImage())
         return false;
     bool numbered = false;
@@ -425,7 +422,6 @@ int frmCorvelle::MsgBox(std::string_view text, int style, std::string_view capti
 int frmCorvelle::MsgBox(const QString& text, int style, const QString& caption)
 {
     UpdateAccessibility();
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     return boxes_.MsgBox(text, style, caption);
 }
 
@@ -437,7 +433,6 @@ void frmCorvelle::GameWon()
 
 void frmCorvelle::ShowHighName()
 {
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighName>(places_, this, highScores_, places_, boxes_);
 }
 
@@ -450,14 +445,12 @@ void frmCorvelle::ShowHighScores()
 
 void frmCorvelle::cmdDeal_Click()
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.Deal();
     UpdateAccessibility();
 }
 
 void frmCorvelle::picCard_Click(int16_t index)
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.ClickPlace(index);
     UpdateAccessibility();
 }
@@ -478,7 +471,6 @@ void frmCorvelle::mnuNewGame_Click()
             return;
     }
     platform::BusyPointer busy;
-    platform::PlayerClipboard::Command command(playerClipboard_);
     SetMessage(QStringLiteral("Welcome to Corvelle!"));
     game_.Shuffle();
     game_.ResetGame();
@@ -488,13 +480,11 @@ void frmCorvelle::mnuNewGame_Click()
 
 void frmCorvelle::mnuHighScores_Click()
 {
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighScores>(places_, this, highScores_, places_);
 }
 
 void frmCorvelle::mnuBack_Click(int index)
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.SetCardBack(static_cast<int16_t>(index + 1));
     CheckBack(index);
     UpdateAccessibility();

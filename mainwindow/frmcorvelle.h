@@ -127,8 +127,9 @@ private:
     bool closed_ = false;
     // The card library's number of the last picture taken from the clipboard.
     quint64 lastHandOver_ = 0;
-    // Every command that draws gives the player's clipboard back when done, and
-    // before any box or dialog it opens.
+    // Takes every picture the card library hands over, and gives the player's
+    // clipboard back once the command that drew is done, or a box or dialog opens
+    // inside it.
     platform::PlayerClipboard playerClipboard_;
 };
 

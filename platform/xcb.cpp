@@ -87,6 +87,24 @@ bool ManagerSupports(xcb_connection_t* c, std::string_view atom)
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
 }
 
+xcb_atom_t RequestProperty(const xcb_selection_request_event_t& request)
+{
+    return request.property == XCB_ATOM_NONE ? request.target : request.property;
+}
+
+void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t property)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
+}
+
 void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5])
 {
     xcb_client_message_event_t event{};

@@ -50,6 +50,14 @@ std::optional<xcb_window_t> ManagerCheckWindow(xcb_connection_t* c);
 // Whether the running window manager lists the atom in _NET_SUPPORTED.
 bool ManagerSupports(xcb_connection_t* c, std::string_view atom);
 
+// The property a selection request is to be answered in: the one it names, or
+// for an old client that names none, the target.
+xcb_atom_t RequestProperty(const xcb_selection_request_event_t& request);
+
+// The requestor is told the request is done: the answer is in property, or it
+// was refused (XCB_ATOM_NONE).
+void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t property);
+
 // A 32-bit client message about window w, sent to the root where the window
 // manager listens for requests.
 void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5]);

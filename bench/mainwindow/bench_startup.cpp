@@ -1,9 +1,10 @@
 // Start-up time and peak memory of whole programs, measured from outside on the
 // current X display (no window manager, as on the benches' private Xvfb):
 //
-//   bench_startup RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...
+//   bench_startup [--target RATIO] RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...
 //
 // A TITLE of the form NAME:TITLE shows as NAME, for several runs of one program.
+// A PROGRAM may carry arguments, separated by blanks.
 // Each run spawns the program and times it up to the MapNotify of its top-level
 // window with that title; it reads the program's VmHWM then, 1 s and 5 s after
 // (which includes whatever work the program starts once its window is up), and
@@ -50,7 +51,7 @@ constexpr auto CloseTimeout = std::chrono::seconds(10);
 // work follows it, then a while of idling.
 constexpr auto Early = std::chrono::seconds(1);
 constexpr auto Late = std::chrono::seconds(5);
-constexpr double TargetRatio = 1.3;
+double TargetRatio = 1.3; // --target sets another
 
 struct Program {
     std::string name;
@@ -66,10 +67,21 @@ struct Program {
 bool Run(Display& display, Program& program)
 {
     display.Drain();
-    char* argv[] = {program.path.data(), nullptr};
+    // A program given with arguments, separated by blanks.
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < program.path.size();) {
+        const std::size_t end = std::min(program.path.find(' ', at), program.path.size());
+        if (end > at)
+            words.push_back(program.path.substr(at, end - at));
+        at = end + 1;
+    }
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
     pid_t pid = 0;
     const auto start = Clock::now();
-    if (posix_spawn(&pid, program.path.c_str(), nullptr, nullptr, argv, environ) != 0) {
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
         std::fprintf(stderr, "bench_startup: cannot start %s\n", program.path.c_str());
         return false;
     }
@@ -120,8 +132,15 @@ const char* Verdict(double ratio)
 
 int main(int argc, char** argv)
 {
+    if (argc > 2 && std::strcmp(argv[1], "--target") == 0) {
+        TargetRatio = std::atof(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 6 || argc % 2 != 0) {
-        std::fprintf(stderr, "usage: %s RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--target RATIO] RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...\n",
+                     argv[0]);
         return 2;
     }
     const int runs = std::atoi(argv[1]);

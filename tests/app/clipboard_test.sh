@@ -61,7 +61,7 @@ answer_box() {
 shot() { import -window "$1" "$2"; }
 
 mkdir "$work/game"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/game/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
 "$work/game/corvelle" >"$work/program.log" 2>&1 &
 game=$!
 pids+=("$game")

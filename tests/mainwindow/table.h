@@ -6,6 +6,7 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
+#include "platform/playerclipboard.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "winutil/dialog.h"
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -153,11 +155,14 @@ protected:
     void ClickPlace(int i) { QTest::mouseClick(place(i), Qt::LeftButton); }
     void ClickDeck() { QTest::mouseClick(deck(), Qt::LeftButton); }
 
-    // What the library hands over for a drawing call.
+    // What the library hands over for a drawing call, read where the window reads
+    // it (on X11 it leaves a clipboard alone that the game cannot keep).
     QImage Drawn(const std::function<void(game::CardLibrary&)>& call)
     {
         call(*program_->cards);
-        return QGuiApplication::clipboard()->image();
+        platform::PlayerClipboard* keeper = platform::PlayerClipboard::Active();
+        const QMimeData* data = keeper != nullptr ? keeper->HandedOver() : QGuiApplication::clipboard()->mimeData();
+        return data != nullptr ? qvariant_cast<QImage>(data->imageData()) : QImage();
     }
     QImage Face(int16_t code) { return Drawn([code](game::CardLibrary& l) { l.GetCard(code); }); }
     QImage Back(int16_t design) { return Drawn([design](game::CardLibrary& l) { l.GetCardBack(design); }); }

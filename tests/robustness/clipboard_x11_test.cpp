@@ -4,6 +4,7 @@
 
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/clipboardowner.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -70,7 +71,7 @@ bool WaitForForeignImage(const QImage& image)
 {
     for (int i = 0; i < 500; ++i) {
         QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard->ownsClipboard() && SameImage(clipboard->image(), image))
+        if (!testsupport::ClipboardOwnedHere() && SameImage(clipboard->image(), image))
             return true;
         QTest::qWait(10);
     }
@@ -262,12 +263,13 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
     SCOPED_TRACE("seed " + std::to_string(Seed));
     std::mt19937 rng(Seed);
     // At least 300 steps, and on until the other client has grabbed often enough:
-    // on a busy machine its copies of xclip start slower than we play.
+    // on a busy machine its copies of xclip start slower than we play, and the
+    // game takes the clipboard only once its keeper holds the copy.
     const auto grabsSoFar = [&tally] {
         QFile grabs(tally);
         return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
     };
-    for (int step = 0; step < 3000 && (step < 300 || grabsSoFar() <= 50); ++step) {
+    for (int step = 0; step < 20000 && (step < 300 || grabsSoFar() <= 50); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const View before = Look();
         PlayOneStep(rng);
