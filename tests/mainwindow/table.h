@@ -8,6 +8,7 @@
 #include "mainwindow/startup.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 
 #include <QAction>
@@ -122,7 +123,7 @@ protected:
         if (deck != nullptr)
             game().Deck = *deck;
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     }
 
     // Why start-up gave no window: the messages it showed.
