@@ -3,6 +3,7 @@
 // where there is one), never from what the program believes.
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
+#include "tests/support/waits.h"
 
 #include <QApplication>
 #include <QRect>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -52,19 +54,20 @@ public:
         return g ? QRect(g->x, g->y, g->width, g->height) : QRect();
     }
 
-    // Once the window is shown and the window manager has done framing and
-    // moving it: the same outer rectangle for a while.
-    QRect Settled(QWidget& window) const
+    // The outer rectangle once the window is exposed and where placed() wants it:
+    // the window manager may still frame and move it after the first exposure.
+    QRect Placed(QWidget& window, const std::function<bool(const QRect&)>& placed) const
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-        QRect last = Outer(window);
-        for (int same = 0, i = 0; same < 3 && i < 100; ++i) {
-            QTest::qWait(30);
-            const QRect now = Outer(window);
-            same = now == last ? same + 1 : 0;
-            last = now;
-        }
-        return last;
+        EXPECT_TRUE(testsupport::Exposed(&window));
+        QRect outer;
+        EXPECT_TRUE(testsupport::Eventually(
+            [&] {
+                outer = Outer(window);
+                return placed(outer);
+            },
+            "the window's frame to come to its place"))
+            << "the frame is at " << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height();
+        return outer;
     }
 
 private:
@@ -129,10 +132,10 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
     MakeMainWindow(window);
     winutil::RestoreWindowPlacement(places, window, "Window");
     window.show();
-    const QRect outer = x.Settled(window);
-    const QPoint expected = c.expected(outer.size());
-    EXPECT_LE(std::abs(outer.left() - expected.x()), c.slack) << "at " << outer.left() << "," << outer.top();
-    EXPECT_LE(std::abs(outer.top() - expected.y()), c.slack) << "at " << outer.left() << "," << outer.top();
+    const QRect outer = x.Placed(window, [&c](const QRect& now) {
+        const QPoint expected = c.expected(now.size());
+        return std::abs(now.left() - expected.x()) <= c.slack && std::abs(now.top() - expected.y()) <= c.slack;
+    });
 
     winutil::SaveWindowPlacement(places, window, "Window");
     EXPECT_EQ(stored("Window"), std::make_pair(outer.left() * TwipsPerPixel, outer.top() * TwipsPerPixel));
@@ -160,29 +163,29 @@ TEST_F(FramePlacement, ADialogCentresFrameToFrameAndStaysPutOverTenOpenings)
     MakeMainWindow(main);
     main.move(100, 50);
     main.show();
-    const QRect mainOuter = x.Settled(main);
+    // Wherever the window manager puts it, once Qt has heard of the frame too.
+    const QRect mainOuter = x.Placed(main, [&main](const QRect& now) { return now == main.frameGeometry(); });
 
     QRect first;
     for (int opening = 1; opening <= 10; ++opening) {
         Dialog dialog(&main);
         QRect outer;
+        // Twice the centre, so that an odd size leaves no half pixel.
+        const QPoint twiceCentre = mainOuter.topLeft() * 2 + QPoint(mainOuter.width(), mainOuter.height());
+        const auto centred = [&twiceCentre](const QRect& now) {
+            const QPoint twiceDialogCentre = now.topLeft() * 2 + QPoint(now.width(), now.height());
+            return (twiceDialogCentre - twiceCentre).manhattanLength() <= 2;
+        };
         QTimer::singleShot(0, &dialog, [&] {
-            outer = x.Settled(dialog);
+            SCOPED_TRACE("opening " + std::to_string(opening));
+            outer = opening == 1 ? x.Placed(dialog, centred)
+                                 : x.Placed(dialog, [&first](const QRect& now) { return now.topLeft() == first.topLeft(); });
             winutil::CloseDialog(places, dialog);
         });
         winutil::ShowDialog(places, &main, dialog);
         ASSERT_TRUE(outer.isValid()) << "opening " << opening;
-
-        if (opening == 1) {
+        if (opening == 1)
             first = outer;
-            // Twice the centre, so that an odd size leaves no half pixel.
-            const QPoint twiceCentre = mainOuter.topLeft() * 2 + QPoint(mainOuter.width(), mainOuter.height());
-            const QPoint twiceDialogCentre = outer.topLeft() * 2 + QPoint(outer.width(), outer.height());
-            EXPECT_LE((twiceDialogCentre - twiceCentre).manhattanLength(), 2)
-                << "main window " << mainOuter.x() << "," << mainOuter.y() << " " << mainOuter.width() << "x"
-                << mainOuter.height() << ", dialog " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
-                << outer.height();
-        }
         EXPECT_EQ(outer.topLeft(), first.topLeft()) << "opening " << opening;
         EXPECT_EQ(stored("HighScore"), std::make_pair(first.left() * TwipsPerPixel, first.top() * TwipsPerPixel))
             << "opening " << opening;
