@@ -8,11 +8,16 @@
 //   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
 //                                    window manager's close button does, and wait
 //                                    until it is no longer viewable
+//   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
+//                                    (_NET_WM_PING): it has then handled every event
+//                                    it was sent before, keys typed into it included
 //
 // Without a window manager top-level windows are the root's children; with one,
 // each sits inside a frame that is the root's child. Their owner is read from
 // _NET_WM_PID.
 #include <xcb/xcb.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,9 +60,10 @@ struct Atoms {
         , typeDialog(Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG"))
         , protocols(Atom(c, "WM_PROTOCOLS"))
         , deleteWindow(Atom(c, "WM_DELETE_WINDOW"))
+        , ping(Atom(c, "_NET_WM_PING"))
     {
     }
-    xcb_atom_t pid, netName, utf8, type, typeNormal, typeDialog, protocols, deleteWindow;
+    xcb_atom_t pid, netName, utf8, type, typeNormal, typeDialog, protocols, deleteWindow, ping;
 };
 
 struct Window {
@@ -163,9 +169,49 @@ void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
     xcb_flush(c);
 }
 
+// The program answers by sending the ping back to the root window, to whoever
+// listens there (Qt sends it to the root's structure listeners, and the window
+// manager).
+bool Ping(xcb_connection_t* c, const Atoms& a, xcb_window_t root, xcb_window_t w, std::chrono::milliseconds timeout)
+{
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    // A window manager's pings carry server times, far beyond this one.
+    constexpr uint32_t stamp = 1;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = w;
+    event.type = a.protocols;
+    event.data.data32[0] = a.ping;
+    event.data.data32[1] = stamp;
+    event.data.data32[2] = w;
+    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    const int fd = xcb_get_file_descriptor(c);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            const bool pong = (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == a.protocols
+                && m->data.data32[0] == a.ping && m->data.data32[1] == stamp && m->data.data32[2] == w;
+            std::free(e);
+            if (pong)
+                return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(c))
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left.count()));
+    }
+}
+
 int Usage()
 {
-    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS\n", stderr);
+    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS"
+               " | xwin ping ID TIMEOUT_MS\n",
+               stderr);
     return 2;
 }
 
@@ -231,6 +277,11 @@ int main(int argc, char** argv)
         }
         if (status != 0)
             std::fprintf(stderr, "xwin: window %u did not close\n", window);
+    } else if (command == "ping" && argc == 4) {
+        const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+        status = Ping(c, atoms, root, window, std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10))) ? 0 : 1;
+        if (status != 0)
+            std::fprintf(stderr, "xwin: window %u did not answer a ping within %s ms\n", window, argv[3]);
     } else {
         status = Usage();
     }
