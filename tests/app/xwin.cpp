@@ -156,17 +156,25 @@ std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t ro
     return found;
 }
 
-void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+// A WM_PROTOCOLS message to the window's own client.
+void SendProtocol(xcb_connection_t* c, const Atoms& a, xcb_window_t w, xcb_atom_t protocol, uint32_t time,
+                  uint32_t extra = 0)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = w;
     event.type = a.protocols;
-    event.data.data32[0] = a.deleteWindow;
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[0] = protocol;
+    event.data.data32[1] = time;
+    event.data.data32[2] = extra;
     xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
+}
+
+void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    SendProtocol(c, a, w, a.deleteWindow, XCB_CURRENT_TIME);
 }
 
 // The program answers by sending the ping back to the root window, to whoever
@@ -178,16 +186,7 @@ bool Ping(xcb_connection_t* c, const Atoms& a, xcb_window_t root, xcb_window_t w
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
     // A window manager's pings carry server times, far beyond this one.
     constexpr uint32_t stamp = 1;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = a.protocols;
-    event.data.data32[0] = a.ping;
-    event.data.data32[1] = stamp;
-    event.data.data32[2] = w;
-    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    SendProtocol(c, a, w, a.ping, stamp, w);
     const int fd = xcb_get_file_descriptor(c);
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     for (;;) {
