@@ -46,7 +46,8 @@ void HighScoreList::SaveHighScores() const
 {
     // Key by key in the order Name1, Score1, Name2, ..., then one atomic write, so
     // the file holds either the old list or the whole new one. A failed write
-    // leaves the list in memory as it is and the next run reads the older file.
+    // leaves the old file and the list in memory as they are; the next save of the
+    // file in this run (this list's or a window's place) writes the list too.
     platform::MakeSettingsFolder(path_);
     platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {

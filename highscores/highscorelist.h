@@ -17,7 +17,7 @@ public:
     explicit HighScoreList(const QString& settingsDir);
 
     void LoadHighScores();
-    void SaveHighScores() const; // failures are ignored; the list in memory stands
+    void SaveHighScores() const; // failures are not reported; the list in memory stands
 
     std::array<QString, 10> HighNames;
     std::array<int16_t, 10> HighScores{};

@@ -1,5 +1,6 @@
 #include "platform/playerclipboard.h"
 
+#include "platform/waylandclipboard.h"
 #include "platform/x11clipboard.h"
 
 #include <QByteArray>
@@ -20,11 +21,9 @@ constexpr QLatin1String CardSerialFormat("application/x-vbcards-serial");
 // owner offered.
 constexpr QLatin1String QtImageFormat("application/x-qt-image");
 
-// Only MIME types: the other names X11 lists (TARGETS, TIMESTAMP, MULTIPLE and
-// the like) describe the transfer, not the content.
 bool Keepable(const QString& format)
 {
-    return format.contains(u'/') && format != QtImageFormat;
+    return ClipboardFormatIsContent(format) && format != QtImageFormat;
 }
 
 QMimeData* Copy(const QMimeData& from)

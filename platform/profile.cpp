@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -20,6 +19,17 @@
 #include <limits>
 #include <optional>
 #include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+#include <mutex>
+#include <random>
 
 namespace platform {
 namespace {
@@ -325,22 +335,63 @@ QByteArrayView CookedValue(QByteArrayView raw)
     return raw;
 }
 
+// What a read of the settings file gives: its bytes, up to ReadLimit of them.
+struct ReadResult {
+    bool exists = false;
+    std::optional<QByteArray> data; // nullopt: it exists but cannot be read
+    bool cut = false;               // longer than ReadLimit; data holds its start
+};
+
 // Only plain files are read: a directory, a FIFO or a device must neither fail
-// oddly nor block the program.
-std::optional<QByteArray> ReadWholeFile(const QString& path, bool* exists = nullptr)
+// oddly nor block the program. The read stops at ReadLimit, so a huge file costs
+// no more memory or time than one of that size.
+ReadResult ReadSettingsFile(const QString& path)
 {
-    const QFileInfo info(path);
-    if (exists)
-        *exists = info.exists() || info.isSymLink();
-    if (!info.isFile())
-        return std::nullopt;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray data = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return data;
+    ReadResult result;
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    if (lstat(name.constData(), &link) != 0)
+        return result;
+    result.exists = true; // a dangling link too: something of the player's is there
+    const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        return result;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return result;
+    }
+    QByteArray data(qsizetype(std::min<off_t>(st.st_size, ReadLimit)) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    bool failed = false;
+    while (got <= ReadLimit) {
+        if (got == data.size())
+            data.resize(std::min<qsizetype>(2 * data.size(), ReadLimit + 1));
+        const ssize_t n = read(fd, data.data() + got, std::size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        got += n;
+    }
+    close(fd);
+    if (failed)
+        return result;
+    result.cut = got > ReadLimit;
+    data.truncate(std::min<qsizetype>(got, ReadLimit));
+    result.data = std::move(data);
+    return result;
+}
+
+// The start of a file that went on past the limit, up to its last whole line, so
+// that a value cut in the middle is not read as a shorter one.
+void KeepWholeLines(QByteArray& data)
+{
+    const qsizetype cr = data.lastIndexOf('\r');
+    const qsizetype lf = data.lastIndexOf('\n');
+    data.truncate(std::max(cr, lf) + 1);
 }
 
 // A name as the caller gives it, trimmed as names in the file are.
@@ -421,15 +472,164 @@ QString StorableValue(const QString& value)
 
 const QByteArray CrLf("\r\n");
 
+SaveFault& Fault()
+{
+    static SaveFault fault;
+    return fault;
+}
+
+// errno of the step's injected failure, or 0 to go ahead.
+int Injected(SaveStep step, std::size_t& bytes)
+{
+    const SaveFault& fault = Fault();
+    return fault ? fault(step, bytes) : 0;
+}
+
+int Injected(SaveStep step)
+{
+    std::size_t none = 0;
+    return Injected(step, none);
+}
+
+// Our own temporary files are the settings file's name, TempMark and six letters
+// or digits; nothing a player would call a backup.
+const QByteArray TempMark(".tmp-");
+constexpr int TempRandom = 6;
+
+bool IsOurTempName(const QByteArray& entry, const QByteArray& name)
+{
+    if (entry.size() != name.size() + TempMark.size() + TempRandom || !entry.startsWith(name + TempMark))
+        return false;
+    const QByteArrayView random = QByteArrayView(entry).last(TempRandom);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A save holds an flock on its temporary file while it writes, so one that is
+// still under way in another process is left alone; one whose saver was killed is
+// free and goes. Only regular files of our own user and our own name pattern.
+void RemoveLeftovers(const QByteArray& dir, const QByteArray& name)
+{
+    DIR* d = opendir(dir.constData());
+    if (!d)
+        return;
+    while (const dirent* e = readdir(d)) {
+        const QByteArray entry(e->d_name);
+        if (!IsOurTempName(entry, name))
+            continue;
+        const QByteArray path = dir + '/' + entry;
+        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1
+            && flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.constData());
+        close(fd);
+    }
+    closedir(d);
+}
+
+bool WriteAll(int fd, const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    std::size_t left = std::size_t(bytes.size());
+    while (left > 0) {
+        std::size_t chunk = left;
+        if (const int e = Injected(SaveStep::Write, chunk)) {
+            errno = e;
+            return false;
+        }
+        const ssize_t n = write(fd, p, std::min(chunk, left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        left -= std::size_t(n);
+    }
+    return true;
+}
+
+// Writes the bytes to a new file beside path and renames it over path only once
+// every byte is written and on the disk, so a full disk, a quota or an I/O error
+// leave the old file exactly as it was. A link is followed: its target is
+// replaced and the link stays.
+bool ReplaceFile(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
+    if (target.isEmpty())
+        return false;
+    const QByteArray targetName = QFile::encodeName(target);
+    const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
+    RemoveLeftovers(dir, name);
+
+    struct stat old {};
+    const bool hadOld = stat(targetName.constData(), &old) == 0;
+
+    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 rng(seed());
+    std::uniform_int_distribution<int> pick(0, int(sizeof(Letters)) - 2);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temp = dir + '/' + name + TempMark;
+        for (int i = 0; i < TempRandom; ++i)
+            temp += Letters[pick(rng)];
+        if (const int e = Injected(SaveStep::Create)) {
+            errno = e;
+            return false;
+        }
+        fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    flock(fd, LOCK_EX | LOCK_NB); // marks it as in use for RemoveLeftovers elsewhere
+    if (hadOld)
+        fchmod(fd, old.st_mode & 07777); // the player's mode stays
+
+    bool ok = WriteAll(fd, bytes);
+    if (ok) {
+        const int e = Injected(SaveStep::Sync);
+        ok = e == 0 && fsync(fd) == 0;
+    }
+    // Some file systems report a failed write only when the file is closed.
+    const int closeFault = Injected(SaveStep::Close);
+    ok = close(fd) == 0 && closeFault == 0 && ok;
+    if (ok) {
+        const int e = Injected(SaveStep::Rename);
+        ok = e == 0 && rename(temp.constData(), targetName.constData()) == 0;
+    }
+    if (!ok) {
+        unlink(temp.constData());
+        return false;
+    }
+    // The new name on the disk too; the file is in place either way.
+    const int dirFd = open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return true;
+}
+
 } // namespace
 
 ProfileFile::ProfileFile(const QString& path) : path_(path)
 {
-    std::optional<QByteArray> data = ReadWholeFile(path, &exists_);
-    readable_ = data.has_value() || !exists_;
-    if (!data)
+    ReadResult read = ReadSettingsFile(path);
+    exists_ = read.exists;
+    readable_ = read.data.has_value() || !exists_;
+    whole_ = !read.cut;
+    if (!read.data)
         return;
-    data_ = std::move(*data);
+    data_ = std::move(*read.data);
     if (data_.startsWith(Utf16LeBom) || data_.startsWith(Utf16BeBom)) {
         encoding_ = data_.startsWith(Utf16LeBom) ? Encoding::Utf16LE : Encoding::Utf16BE;
         const int low = encoding_ == Encoding::Utf16LE ? 0 : 1;
@@ -442,6 +642,10 @@ ProfileFile::ProfileFile(const QString& path) : path_(path)
         data_ = HeldFromUnits(units);
     } else if (data_.startsWith(Utf8Bom)) {
         bodyStart_ = Utf8Bom.size(); // a byte-order mark is no line
+    }
+    if (!whole_) {
+        tail_.clear();
+        KeepWholeLines(data_);
     }
     LineScanner scanner(data_, bodyStart_, data_.size());
     while (const std::optional<Line> line = scanner.next()) {
@@ -611,8 +815,8 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
     const QString keyName = NameText(key);
     if (!StorableName(sectionName, false) || !StorableName(keyName, true))
         return false;
-    if (!readable_)
-        return false; // never replace what we could not read
+    if (!readable_ || !whole_)
+        return false; // never replace what we could not read whole
 
     // New lines end in CRLF as the old platform wrote them, whatever the file's
     // own endings; the reader takes any mix. The encoding is chosen from the
@@ -631,6 +835,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
                 const QString spelling = Decode(line->name, LineDecoding(line->content));
                 Splice(found, line->start, line->contentEnd - line->start, Encode(spelling + u'=' + cooked, cp1252));
                 changed_ = true;
+                Record(sectionName, keyName, value);
                 return true;
             }
             // Trailing blank lines stay where they are, so a blank line that
@@ -647,6 +852,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
         Splice(found, insertAt, 0, added);
         EndHeaderLine(sections_[std::size_t(found)]);
         changed_ = true;
+        Record(sectionName, keyName, value);
         return true;
     }
 
@@ -667,6 +873,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
     sections_.push_back({headerStart, headerStart + 1, header.size() - 2, headerContentEnd,
                          headerContentEnd + CrLf.size(), data_.size()});
     changed_ = true;
+    Record(sectionName, keyName, value);
     return true;
 }
 
@@ -687,28 +894,89 @@ QByteArray ProfileFile::FileBytes() const
     return out + tail_;
 }
 
-// The one place that writes the file.
+// The one place that writes the file. Keys of an earlier save of this file that
+// failed go in too, under this save's values where it sets the same keys.
 bool ProfileFile::Commit()
 {
     if (!changed_)
         return true;
     // Renaming over a file would succeed even where the file itself is read-only;
     // a read-only settings file is the player's way of freezing it.
-    if (exists_ && !QFileInfo(path_).isWritable())
-        return false;
-    const QByteArray bytes = FileBytes();
-    QSaveFile save(path_);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
-    if (save.write(bytes) != bytes.size()) {
-        save.cancelWriting();
+    if (exists_ && access(QFile::encodeName(path_).constData(), W_OK) != 0) {
+        KeepUnsaved();
         return false;
     }
-    if (!save.commit())
+    for (const Edit& edit : TakeUnsaved(path_)) {
+        if (!Edited(edit.section, edit.key))
+            SetString(edit.section, edit.key, edit.value);
+    }
+    if (!ReplaceFile(path_, FileBytes())) {
+        KeepUnsaved();
         return false;
+    }
     exists_ = true;
     changed_ = false;
+    edits_.clear();
     return true;
+}
+
+namespace {
+
+template <typename Edits>
+auto FindEdit(Edits& edits, const QString& section, const QString& key)
+{
+    return std::find_if(edits.begin(), edits.end(),
+                        [&](const auto& e) { return SameName(e.section, section) && SameName(e.key, key); });
+}
+
+// Keys of saves that failed, by file, for the next save of that file in this run.
+std::mutex UnsavedMutex;
+
+} // namespace
+
+bool ProfileFile::Edited(const QString& section, const QString& key) const
+{
+    return FindEdit(edits_, section, key) != edits_.end();
+}
+
+std::map<QString, std::vector<ProfileFile::Edit>>& ProfileFile::Unsaved()
+{
+    static std::map<QString, std::vector<Edit>> unsaved;
+    return unsaved;
+}
+
+std::vector<ProfileFile::Edit> ProfileFile::TakeUnsaved(const QString& path)
+{
+    const std::lock_guard<std::mutex> hold(UnsavedMutex);
+    std::vector<Edit> edits;
+    const auto it = Unsaved().find(path);
+    if (it != Unsaved().end()) {
+        edits = std::move(it->second);
+        Unsaved().erase(it);
+    }
+    return edits;
+}
+
+void ProfileFile::KeepUnsaved()
+{
+    const std::lock_guard<std::mutex> hold(UnsavedMutex);
+    std::vector<Edit>& kept = Unsaved()[path_];
+    for (const Edit& edit : edits_) {
+        const auto same = FindEdit(kept, edit.section, edit.key);
+        if (same != kept.end())
+            same->value = edit.value;
+        else
+            kept.push_back(edit);
+    }
+}
+
+void ProfileFile::Record(const QString& section, const QString& key, const QString& value)
+{
+    const auto same = FindEdit(edits_, section, key);
+    if (same != edits_.end())
+        same->value = value;
+    else
+        edits_.push_back({section, key, value});
 }
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
@@ -736,6 +1004,11 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 {
     ProfileFile profile(file);
     return profile.SetString(section, key, value) && profile.Commit();
+}
+
+void SetSaveFault(SaveFault fault)
+{
+    Fault() = std::move(fault);
 }
 
 QString ResolveProfilePath(const QString& directory, const QString& name)

@@ -10,11 +10,18 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
 namespace platform {
+
+// No program of ours writes a settings file this large: one that is larger is read
+// as far as this and never replaced.
+inline constexpr qsizetype ReadLimit = qsizetype(1) << 20;
 
 // One profile file held in memory: read once, then any number of reads and
 // writes with exactly the semantics of the single functions below, and written
@@ -24,7 +31,8 @@ class ProfileFile {
 public:
     // Reads the file. A missing file reads as an empty one; one that exists but
     // cannot be read (a directory, a FIFO, no permission) gives only defaults and
-    // is never replaced.
+    // is never replaced. Of a file larger than ReadLimit only the lines that begin
+    // in its first ReadLimit bytes are read, and it too is never replaced.
     explicit ProfileFile(const QString& path);
 
     QString GetString(const QString& section, const QString& key, const QString& def, int size) const;
@@ -39,10 +47,18 @@ public:
     bool SetString(const QString& section, const QString& key, const QString& value);
 
     // Replaces the file when a SetString changed it. False when that write
-    // failed; the file is then unchanged.
+    // failed; the file is then unchanged, and the keys this save would have
+    // written go with the next save of the same path in this run (under that
+    // save's values where it sets them too). Temporary files left by saves that
+    // were killed are removed.
     bool Commit();
 
 private:
+    struct Edit {
+        QString section;
+        QString key;
+        QString value;
+    };
     enum class Encoding { EightBit, Utf16LE, Utf16BE };
     // How the bytes of one line or value decode.
     enum class Decoding { Utf8, Cp1252, Units16 };
@@ -80,10 +96,17 @@ private:
     void Splice(qsizetype section, qsizetype at, qsizetype removed, const QByteArray& inserted);
     void EndHeaderLine(Section& section);
     QByteArray FileBytes() const;
+    void Record(const QString& section, const QString& key, const QString& value);
+    bool Edited(const QString& section, const QString& key) const;
+    void KeepUnsaved();
+    static std::map<QString, std::vector<Edit>>& Unsaved();
+    static std::vector<Edit> TakeUnsaved(const QString& path);
 
     QString path_;
     bool exists_ = false;
     bool readable_ = false;
+    bool whole_ = true; // all of it was read
+    std::vector<Edit> edits_; // this object's keys since the last save
     bool changed_ = false;
     Encoding encoding_ = Encoding::EightBit;
     // An 8-bit file's bytes, a UTF-8 byte-order mark included (bodyStart_ skips
@@ -115,6 +138,13 @@ int16_t GetPrivateProfileInt(const QString& section, const QString& key, int16_t
 // Returns false when the write failed; the file is then unchanged.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
+
+// Where a save can fail, for tests that make it fail there.
+enum class SaveStep { Create, Write, Sync, Close, Rename };
+// Called before each step of every save; a nonzero errno fails the step as the
+// system would. Before a write it may lower bytes to let a shorter write through.
+using SaveFault = std::function<int(SaveStep step, std::size_t& bytes)>;
+void SetSaveFault(SaveFault fault);
 
 // The path of name in directory, matching an existing file whose name differs only
 // in ASCII case; when none exists, name in lower case.

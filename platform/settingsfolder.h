@@ -10,9 +10,14 @@ namespace platform {
 // own $XDG_DATA_HOME/corvelle (~/.local/share/corvelle). Decided when building.
 QString SettingsFolder(const QString& programDir);
 
-// Creates the folder of a settings file that is about to be written, so the
-// player's data folder appears on the first save rather than at start-up. A
-// failure is left to the write that follows, which then fails as any other.
+// The player's data folder: $XDG_DATA_HOME when that is an absolute path,
+// otherwise ~/.local/share.
+QString DataHome();
+
+// Creates the folder of a settings file that is about to be written where that
+// folder is the player's data folder, so it appears on the first save rather than
+// at start-up. Beside the program it does nothing: that folder is the program's.
+// A failure is left to the write that follows, which then fails as any other.
 void MakeSettingsFolder(const QString& settingsFile);
 
 } // namespace platform

@@ -1,10 +1,19 @@
 #include "platform/singleinstance.h"
 
+#include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <mutex>
+#include <set>
 
 namespace platform {
 
@@ -26,21 +35,87 @@ QString LockPath(const QString& programPath)
     return QDir(dir).filePath(QStringLiteral("corvelle-") + QString::fromLatin1(hash) + QStringLiteral(".lock"));
 }
 
-} // namespace
-
-SingleInstance::SingleInstance(const QString& programPath)
-    : lock_(std::make_unique<QLockFile>(LockPath(programPath)))
+// The lock file opened for writing, or -1. Something else at its path (a folder,
+// a link, a FIFO) is taken away when it can be: an empty folder or anything but a
+// folder; a folder with something in it is the player's and stays.
+int OpenLockFile(const QByteArray& path)
 {
-    // The lock is held for the whole run, so its age says nothing; only a dead
-    // owner makes it stale, and QLockFile checks the owner's PID itself.
-    lock_->setStaleLockTime(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
+                            0600);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+            return fd;
+        if (fd >= 0)
+            close(fd);
+        if (lstat(path.constData(), &st) != 0)
+            return -1;
+        if (S_ISDIR(st.st_mode) ? rmdir(path.constData()) != 0 : unlink(path.constData()) != 0)
+            return -1;
+    }
+    return -1;
 }
 
-SingleInstance::~SingleInstance() = default;
+// Lock paths this process holds. A record lock does not keep out its own
+// process, and closing any descriptor of the file would drop it, so a second
+// claim from within the process is answered here and never opens the file.
+std::mutex HeldMutex;
+std::set<QString>& Held()
+{
+    static std::set<QString> held;
+    return held;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(const QString& programPath) : path_(LockPath(programPath)) {}
+
+SingleInstance::~SingleInstance()
+{
+    if (!holds_)
+        return;
+    const std::lock_guard<std::mutex> hold(HeldMutex);
+    if (fd_ >= 0)
+        close(fd_); // the lock goes with it; the file stays for the next copy
+    Held().erase(path_);
+}
 
 bool SingleInstance::TryLock()
 {
-    return lock_->isLocked() || lock_->tryLock(0);
+    if (holds_)
+        return true;
+    const std::lock_guard<std::mutex> hold(HeldMutex);
+    if (Held().count(path_) != 0)
+        return false;
+    int fd = OpenLockFile(QFile::encodeName(path_));
+    if (fd >= 0) {
+        // A POSIX record lock belongs to this process alone: a child forked from
+        // it does not inherit it, so nothing outlives the game and holds it.
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        if (fcntl(fd, F_SETLK, &lock) != 0) {
+            const bool otherCopy = errno == EACCES || errno == EAGAIN;
+            close(fd);
+            if (otherCopy)
+                return false;
+            fd = -1;
+        }
+    }
+    if (fd >= 0) {
+        // The holder's PID, for a person who looks; nothing reads it.
+        const QByteArray pid = QByteArray::number(qint64(getpid())) + '\n';
+        if (ftruncate(fd, 0) == 0) {
+            const ssize_t written = pwrite(fd, pid.constData(), std::size_t(pid.size()), 0);
+            Q_UNUSED(written);
+        }
+    }
+    // Without a lock to be had (no runtime folder, a file system without locks)
+    // the game runs unguarded rather than not at all.
+    fd_ = fd;
+    holds_ = true;
+    Held().insert(path_);
+    return true;
 }
 
 } // namespace platform

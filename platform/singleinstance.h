@@ -1,24 +1,29 @@
 #pragma once
 
-#include <memory>
-
 #include <QString>
-
-class QLockFile;
 
 namespace platform {
 
 // One running copy per program path: a lock in the user's runtime directory keyed
-// by the program's full path. A lock left by a crashed copy does not block.
+// by the program's full path. The lock is a kernel record lock on that file, which
+// goes with the process that holds it, however it ends; what the file holds, and
+// whether it is left behind, never blocks a start.
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& programPath);
     ~SingleInstance();
-    // False when another live copy of the same program holds the lock.
+    SingleInstance(const SingleInstance&) = delete;
+    SingleInstance& operator=(const SingleInstance&) = delete;
+
+    // False only when another live copy of the same program holds the lock.
     bool TryLock();
 
+    const QString& path() const { return path_; }
+
 private:
-    std::unique_ptr<QLockFile> lock_;
+    QString path_;
+    int fd_ = -1;       // the open lock file, -1 when there was none to open
+    bool holds_ = false; // this copy may run
 };
 
 } // namespace platform

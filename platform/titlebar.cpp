@@ -1,12 +1,13 @@
 #include "platform/titlebar.h"
 
-#include "platform/windowframe.h"
+#include "platform/waylandwindow.h"
+#include "platform/windowsystem.h"
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
-#include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLayout>
@@ -15,12 +16,13 @@
 #include <QObject>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPen>
 #include <QPoint>
 #include <QRect>
 #include <QResizeEvent>
 #include <QSize>
 #include <QString>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,74 +32,43 @@ namespace platform {
 
 namespace {
 
-const QColor ActiveBar(0, 0, 128);
-const QColor InactiveBar(128, 128, 128);
-const QColor ActiveCaption(255, 255, 255);
-const QColor InactiveCaption(192, 192, 192);
-const QColor Face(192, 192, 192);
-const QColor Light(255, 255, 255);
-const QColor Shadow(128, 128, 128);
-constexpr int Gap = 2;
-constexpr int IconSize = 16;
-
-enum class Glyph { Minimize, Close };
-
-// A raised grey button with a drawn glyph: no font or icon theme needed.
+// A button of the bar: takes the clicks and keeps the name a screen reader
+// reads; the bar paints it, as the style paints its own title bars' buttons.
 class BarButton : public QAbstractButton {
 public:
-    BarButton(Glyph glyph, QWidget* parent) : QAbstractButton(parent), glyph_(glyph)
+    BarButton(QStyle::SubControl control, const QString& name, QWidget* parent)
+        : QAbstractButton(parent), control_(control)
     {
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(glyph == Glyph::Close ? QStringLiteral("Close") : QStringLiteral("Minimize"));
+        setAccessibleName(name);
+        connect(this, &QAbstractButton::pressed, parent, qOverload<>(&QWidget::update));
+        connect(this, &QAbstractButton::released, parent, qOverload<>(&QWidget::update));
     }
+
+    QStyle::SubControl control() const { return control_; }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        const QRect r = rect();
-        p.fillRect(r, Face);
-        const bool down = isDown();
-        p.fillRect(r.left(), r.top(), r.width(), 1, down ? Qt::black : Light);
-        p.fillRect(r.left(), r.top(), 1, r.height(), down ? Qt::black : Light);
-        p.fillRect(r.left(), r.bottom(), r.width(), 1, down ? Light : Qt::black);
-        p.fillRect(r.right(), r.top(), 1, r.height(), down ? Light : Qt::black);
-        p.fillRect(r.left() + 1, r.bottom() - 1, r.width() - 2, 1, down ? Face : Shadow);
-        p.fillRect(r.right() - 1, r.top() + 1, 1, r.height() - 2, down ? Face : Shadow);
-
-        const int shift = down ? 1 : 0;
-        const int unit = std::max(1, r.height() / 7);
-        const QRect glyph = r.adjusted(2 * unit + shift, 2 * unit + shift, -2 * unit + shift - 1, -2 * unit + shift - 1);
-        if (glyph_ == Glyph::Minimize) {
-            p.fillRect(QRect(glyph.left(), glyph.bottom() - unit + 1, glyph.width() * 2 / 3, unit), Qt::black);
-            return;
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1.5 * unit, Qt::SolidLine, Qt::FlatCap));
-        p.drawLine(glyph.topLeft(), glyph.bottomRight() + QPoint(1, 1));
-        p.drawLine(glyph.topRight() + QPoint(1, 0), glyph.bottomLeft() + QPoint(0, 1));
-    }
+    void paintEvent(QPaintEvent*) override {}
 
 private:
-    Glyph glyph_;
+    QStyle::SubControl control_;
 };
 
-// The bar itself: follows the window's width, caption, icon and activation.
+// The bar itself, drawn by the style as the title bar of its own inner windows:
+// its palette, its title bar's height and buttons, the platform's title font.
+// Follows the window's width, caption, icon and activation.
 class TitleBar : public QWidget {
 public:
     TitleBar(QWidget& window, TitleButtons buttons) : QWidget(&window), window_(window)
     {
         setObjectName(QStringLiteral("titleBar"));
         // Whole, not merged with the window's own font.
-        QFont captionFont = OwnTitleBarFont();
+        QFont captionFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         captionFont.setResolveMask(QFont::AllPropertiesResolved);
         setFont(captionFont);
-        const int height = std::max(18, fontMetrics().height() + 8);
-        const int side = height - 2 * Gap;
         if (buttons == TitleButtons::MinimizeClose) {
-            minimize_ = new BarButton(Glyph::Minimize, this);
+            minimize_ = new BarButton(QStyle::SC_TitleBarMinButton, QStringLiteral("Minimize"), this);
             minimize_->setObjectName(QStringLiteral("titleMinimize"));
-            minimize_->resize(side, side);
             connect(minimize_, &QAbstractButton::clicked, this, [this] {
                 // The compositor never says when a window comes back, so a state
                 // still reading minimised would make this click do nothing.
@@ -105,10 +76,12 @@ public:
                 window_.showMinimized();
             });
         }
-        close_ = new BarButton(Glyph::Close, this);
+        close_ = new BarButton(QStyle::SC_TitleBarCloseButton, QStringLiteral("Close"), this);
         close_->setObjectName(QStringLiteral("titleClose"));
-        close_->resize(side, side);
         connect(close_, &QAbstractButton::clicked, this, [this] { window_.close(); });
+        const QStyleOptionTitleBar option = Option();
+        const int height = std::max(style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this),
+                                    fontMetrics().height() + 4);
         setGeometry(0, 0, window.width(), height);
         window.installEventFilter(this);
     }
@@ -135,10 +108,10 @@ protected:
 
     void resizeEvent(QResizeEvent*) override
     {
-        const int x = width() - Gap - close_->width();
-        close_->move(x, Gap);
-        if (minimize_)
-            minimize_->move(x - Gap - minimize_->width(), Gap);
+        const QStyleOptionTitleBar option = Option();
+        for (BarButton* button : {minimize_, close_})
+            if (button != nullptr)
+                button->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &option, button->control(), this));
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -151,50 +124,59 @@ protected:
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        // Fixed-size windows: a double-click maximises nothing.
+        // No window of ours asks to be maximised.
         event->accept();
     }
 
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const bool active = window_.isActiveWindow();
-        p.fillRect(rect(), active ? ActiveBar : InactiveBar);
-        const QIcon icon = window_.windowIcon();
-        if (!icon.isNull())
-            icon.paint(&p, QRect(Gap, (height() - IconSize) / 2, IconSize, IconSize));
-        p.setPen(active ? ActiveCaption : InactiveCaption);
-        p.drawText(captionRect(), Qt::AlignCenter | Qt::TextSingleLine, window_.windowTitle());
+        QStyleOptionTitleBar option = Option();
+        for (BarButton* button : {minimize_, close_})
+            if (button != nullptr && button->isDown()) {
+                option.activeSubControls = button->control();
+                option.state |= QStyle::State_Sunken;
+            }
+        style()->drawComplexControl(QStyle::CC_TitleBar, &option, &p, this);
     }
 
 private:
-    // The caption's rectangle: centred on the bar, clear of the icon and buttons
-    // where the bar is wide enough.
-    QRect captionRect() const
+    QStyleOptionTitleBar Option() const
     {
-        const int left = Gap + IconSize + Gap;
-        const int right = width() - (minimize_ ? minimize_->x() : close_->x()) + Gap;
-        const int side = std::max(left, right);
-        const int needed = fontMetrics().horizontalAdvance(window_.windowTitle());
-        if (width() - 2 * side >= needed)
-            return QRect(side, 0, width() - 2 * side, height());
-        return QRect(left, 0, width() - left - right, height());
+        QStyleOptionTitleBar option;
+        option.initFrom(this);
+        option.rect = QRect(0, 0, width(), height());
+        option.text = window_.windowTitle();
+        option.icon = window_.windowIcon();
+        option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+        option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
+        if (minimize_ != nullptr) {
+            option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+            option.subControls |= QStyle::SC_TitleBarMinButton;
+        }
+        if (window_.isActiveWindow()) {
+            option.titleBarState = Qt::WindowActive;
+            option.state |= QStyle::State_Active;
+            option.palette.setCurrentColorGroup(QPalette::Active);
+        } else {
+            option.titleBarState = Qt::WindowNoState;
+            option.state &= ~QStyle::State_Active;
+            option.palette.setCurrentColorGroup(QPalette::Inactive);
+        }
+        return option;
     }
 
     QWidget& window_;
-    QAbstractButton* minimize_ = nullptr;
-    QAbstractButton* close_ = nullptr;
+    BarButton* minimize_ = nullptr;
+    BarButton* close_ = nullptr;
 };
 
-} // namespace
-
-void AddTitleBar(QWidget& window, TitleButtons buttons)
+void AddOwnTitleBar(QWidget& window, TitleButtons buttons)
 {
     if (!ProgramDrawsTitleBars() || window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
         return;
-    // With no decoration of Qt's there is no maximise button, and Qt asks a
-    // compositor that would decorate the window itself to leave it undecorated.
-    // Any title-bar hint left in would cancel the frameless one.
+    // Frameless, so that Qt draws no decoration of its own, whose maximise button
+    // no window of ours may offer. Any title-bar hint left in would cancel it.
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     const QObjectList children = window.children();
     auto* bar = new TitleBar(window, buttons);
@@ -212,6 +194,14 @@ void AddTitleBar(QWidget& window, TitleButtons buttons)
             window.resize(size);
     }
     bar->raise();
+}
+
+} // namespace
+
+void AddTitleBar(QWidget& window, TitleButtons buttons)
+{
+    AddOwnTitleBar(window, buttons);
+    TakeAnyConfiguredSize(window);
 }
 
 } // namespace platform

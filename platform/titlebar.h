@@ -12,7 +12,8 @@ enum class TitleButtons { Close, MinimizeClose };
 // it. A window with a layout keeps its layout inside its contents margins; one
 // without has its children moved down and grows by the bar's height. Elsewhere,
 // and for a window that has the bar already, does nothing. Call before the window
-// is first shown, once its children and size are set.
+// is first shown, once its children and size are set. On Wayland the window
+// then also takes any size the compositor gives it (TakeAnyConfiguredSize).
 void AddTitleBar(QWidget& window, TitleButtons buttons);
 
 } // namespace platform

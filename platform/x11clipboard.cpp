@@ -1,5 +1,7 @@
 #include "platform/x11clipboard.h"
 
+#include "platform/xcb.h"
+
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLatin1String>
@@ -7,38 +9,17 @@
 #include <QString>
 #include <qguiapplication_platform.h>
 
-#include <xcb/xcb.h>
-
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
 
 namespace {
-
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t Atom(xcb_connection_t* c, const std::string& name)
-{
-    Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-xcb_window_t Owner(xcb_connection_t* c, xcb_atom_t selection)
-{
-    Reply<xcb_get_selection_owner_reply_t> reply(
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
-    return reply ? reply->owner : xcb_window_t(XCB_WINDOW_NONE);
-}
 
 struct Offer {
     std::string target;
@@ -86,9 +67,9 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, c
         _exit(0);
     std::vector<xcb_atom_t> atoms;
     for (const Offer& offer : offers)
-        atoms.push_back(Atom(c, offer.target));
-    const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
-    const xcb_atom_t targets = Atom(c, "TARGETS");
+        atoms.push_back(xcb::Atom(c, offer.target));
+    const xcb_atom_t clipboard = xcb::Atom(c, "CLIPBOARD");
+    const xcb_atom_t targets = xcb::Atom(c, "TARGETS");
     // A format bigger than one request is left out rather than sent in pieces.
     const uint32_t largest = xcb_get_maximum_request_length(c) * 4 - 32;
 
@@ -97,7 +78,7 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, c
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
     xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
-    if (Owner(c, clipboard) != window)
+    if (xcb::SelectionOwner(c, clipboard) != window)
         _exit(0);
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const uint8_t type = event->response_type & 0x7f;
@@ -126,8 +107,8 @@ bool ClipboardMayHoldData()
     xcb_connection_t* c = X11Connection();
     if (c == nullptr)
         return true;
-    static const xcb_atom_t clipboard = Atom(c, "CLIPBOARD");
-    return Owner(c, clipboard) != XCB_WINDOW_NONE;
+    static const xcb_atom_t clipboard = xcb::Atom(c, "CLIPBOARD");
+    return xcb::SelectionOwner(c, clipboard) != XCB_WINDOW_NONE;
 }
 
 void KeepClipboardAfterExit(const QMimeData& data)
@@ -136,7 +117,7 @@ void KeepClipboardAfterExit(const QMimeData& data)
     if (c == nullptr)
         return;
     // A clipboard manager takes the clipboard over as the program leaves.
-    if (Owner(c, Atom(c, "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE)
+    if (xcb::SelectionOwner(c, xcb::Atom(c, "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE)
         return;
 
     std::vector<Offer> offers;

@@ -19,7 +19,7 @@ else
 fi
 runs=${2:-30}
 targets=(corvelle vbcards bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
-  bench_minimal_menu_window bench_startup)
+  bench_minimal_menu_window bench_startup bench_startup_wayland)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
 xvfb=$repo/tests/support/with-xvfb.sh
@@ -54,6 +54,13 @@ section "The first Deal, faces from the card deck, against a cached Deal, and a 
 section "Start-up and peak memory on Xvfb (bench_startup; targets within 1.3x of the minimal Qt window)" \
   "$xvfb" "$bin/bench_startup" "$runs" Minimal "$bin/bench_minimal_window" \
   MinimalMenu "$bin/bench_minimal_menu_window" Corvelle "$work/corvelle/corvelle"
+# The floors without the GL integration the game never loads, so that all three
+# start alike.
+for compositor in weston kwin sway; do
+  section "Start-up to the first frame and peak memory on Wayland under $compositor (bench_startup_wayland)" \
+    env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$xvfb" --wayland "$compositor" "$bin/bench_startup_wayland" \
+    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$work/corvelle/corvelle"
+done
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Builds the Debian package in a scratch copy of the tree (what git tracks, as it
 # stands in the working tree, plus new files not ignored), so the checkout stays
-# clean, and prints the path of the .deb it leaves in build/package/.
+# clean, and prints the path of the .deb it leaves in build/package/ (or in DIR).
+#   package.sh [--out DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
+out=$top/build/package
+if [ "${1:-}" = --out ]; then
+  out=$(realpath -m "$2")
+fi
 # Only the path goes to standard output, for deb=$(bash scripts/package.sh).
-bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils >&2
+# The package's own checks (tests/package/) need the rest.
+bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils \
+  autopkgtest devscripts diffoscope faketime >&2
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -21,7 +28,6 @@ export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
 (cd "$src" && dpkg-buildpackage -us -uc -b) >"$tmp/build.log" 2>&1 \
   || { tail -n 60 "$tmp/build.log" >&2; echo "dpkg-buildpackage failed" >&2; exit 1; }
 
-out=$top/build/package
 rm -rf "$out"
 mkdir -p "$out"
 debs=("$tmp"/corvelle_*.deb)

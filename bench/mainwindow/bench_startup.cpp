@@ -9,6 +9,8 @@
 // and closes the window as a window manager would. The runs of all programs are
 // interleaved so that drift in the machine hits each alike. The first program is
 // the floor the targets are set against; every later pair is shown as well.
+#include "bench/mainwindow/processmeasure.h"
+
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -23,7 +25,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ extern char** environ;
 
 namespace {
 
+using bench::Median;
+using bench::PeakKiB;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto MapTimeout = std::chrono::seconds(20);
@@ -155,16 +158,6 @@ private:
     xcb_atom_t pid_ = 0, netName_ = 0, utf8_ = 0, protocols_ = 0, delete_ = 0;
 };
 
-std::optional<double> PeakKiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr);
-    return std::nullopt;
-}
-
 bool Exited(pid_t pid, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
@@ -219,13 +212,6 @@ bool Run(Display& display, Program& program)
     program.peakKiB.push_back(*peak);
     program.mapKiB.push_back(*atMap);
     return true;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
 const char* Verdict(double ratio)

@@ -3,28 +3,37 @@
 #include "tests/mainwindow/table.h"
 
 #include "platform/msgbox.h"
+#include "platform/waylanddecoration.h"
 #include "platform/twips.h"
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
 #include <QByteArray>
+#include <QClipboard>
 #include <QColor>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <optional>
+#include <ostream>
 
 namespace tabletest {
 namespace {
@@ -37,49 +46,100 @@ const testsupport::ScriptedMessageBoxes::Call CloseQuestion{
 const QByteArray Settings = "[Corvelle]\r\nWindowLeft=3000\r\nWindowTop=1500\r\nAboutRegLeft=4500\r\n"
                             "AboutRegTop=2250\r\n\r\n[High Scores]\r\nName1=Ada\r\nScore1=300\r\n";
 
-// The title bar of ours across the top of a window Qt draws no decoration for:
-// only the named buttons, and the caption whole and centred. Returns the bar.
+// The title bar of ours across the top of a window Qt draws no decoration for,
+// where the compositor draws none: only the named buttons, the style's own title
+// bar height and the platform's title font, and room for the caption whole.
+// Where the compositor draws title bars: no bar of ours, and the window not
+// frameless, so that Qt asks the compositor for its bar. Returns our bar.
 QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
 {
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt would add a title bar of its own";
     auto* bar = window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly);
+    if (platform::CompositorDrawsTitleBars()) {
+        EXPECT_EQ(bar, nullptr) << "a bar of ours beside the compositor's";
+        EXPECT_FALSE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "the compositor would draw no bar";
+        return nullptr;
+    }
+    EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint)) << "Qt would add a title bar of its own";
     if (bar == nullptr) {
         ADD_FAILURE() << "no title bar";
         return nullptr;
     }
     EXPECT_EQ(bar->geometry(), QRect(0, 0, window.width(), bar->height()));
     EXPECT_EQ(window.contentsMargins().top(), bar->height()) << "the client area must start below the bar";
+    EXPECT_EQ(bar->font().family(), QFontDatabase::systemFont(QFontDatabase::TitleFont).family());
+    QStyleOptionTitleBar option;
+    option.initFrom(bar);
+    option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (buttons.contains(QStringLiteral("titleMinimize")))
+        option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
+    EXPECT_GE(bar->height(), bar->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, bar));
 
     QStringList names;
     int buttonsLeft = bar->width();
     for (auto* button : bar->findChildren<QAbstractButton*>()) {
         names << button->objectName();
         buttonsLeft = std::min(buttonsLeft, button->x());
+        EXPECT_TRUE(bar->rect().contains(button->geometry())) << button->objectName().toStdString();
     }
     names.sort();
     EXPECT_EQ(names, buttons);
-
-    // The caption's ink: every column between the icon and the buttons that is
-    // not the bar's plain background.
-    const QImage image = bar->grab().toImage();
-    const QRgb background = image.pixel(image.width() / 2, 0);
-    const int from = 20;
-    int first = -1;
-    int last = -1;
-    for (int x = from; x < buttonsLeft; ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixel(x, y) != background) {
-                first = first < 0 ? x : first;
-                last = x;
-                break;
-            }
+    // The caption between the icon and the buttons, as the style lays it out.
     const QString title = window.windowTitle();
-    const int ink = bar->fontMetrics().tightBoundingRect(title).width();
-    EXPECT_GT(first, from) << title.toStdString() << ": caption runs into the icon";
-    EXPECT_LT(last, buttonsLeft - 1) << title.toStdString() << ": caption runs into the buttons";
-    EXPECT_GE(last - first + 1, ink - 1) << title.toStdString() << ": caption cut";
-    EXPECT_LE(std::abs((first + last + 1) - bar->width()), 4) << title.toStdString() << ": caption off centre";
+    option.rect = bar->rect();
+    option.text = title;
+    const QRect label = bar->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarLabel, bar);
+    EXPECT_GE(label.width(), bar->fontMetrics().horizontalAdvance(title)) << title.toStdString() << ": caption cut";
     return bar;
+}
+
+// Runs a program to its end while the event loop goes on serving our clipboard;
+// its output, or nothing when it did not start, end or succeed within the deadline.
+std::optional<QByteArray> RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input = {})
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted(30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not start";
+        return std::nullopt;
+    }
+    process.write(input);
+    process.closeWriteChannel();
+    if (!QTest::qWaitFor([&] { return process.state() == QProcess::NotRunning; }, 30000)) {
+        ADD_FAILURE() << program.toStdString() << " did not end";
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+// What another program would paste: the formats on offer and the text.
+struct Pasted {
+    QStringList formats;
+    QByteArray text;
+    bool operator==(const Pasted&) const = default;
+};
+
+Pasted Paste()
+{
+    Pasted pasted;
+    if (const auto list = RunProgram(QStringLiteral("wl-paste"), {QStringLiteral("--list-types")}))
+        pasted.formats = QString::fromUtf8(*list).split(u'\n', Qt::SkipEmptyParts);
+    pasted.formats.sort();
+    pasted.formats.removeDuplicates();
+    if (const auto text = RunProgram(QStringLiteral("wl-paste"), {QStringLiteral("--no-newline"), QStringLiteral("--type"),
+                                                            QStringLiteral("text/plain")}))
+        pasted.text = *text;
+    return pasted;
+}
+
+void PrintTo(const Pasted& pasted, std::ostream* os)
+{
+    *os << pasted.formats.join(QStringLiteral(", ")).toStdString() << ": \"" << pasted.text.toStdString() << '"';
 }
 
 class WaylandTableTest : public TableTest {
@@ -87,7 +147,7 @@ protected:
     void SetUp() override
     {
         TableTest::SetUp();
-        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --weston";
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
         QFile file(dir_.filePath(QStringLiteral("corvelle.ini")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(Settings), Settings.size());
@@ -141,10 +201,66 @@ TEST_F(WaylandTableTest, PlaysAsksBeforeClosingAndLeavesTheRememberedPlacesAsThe
     EXPECT_EQ(SettingsFile(), Settings);
 }
 
+// Played as a player would: the window focused by a click on its status bar, a
+// Deal by Alt+D and a pair by two clicks, all through the compositor (xdotool on
+// its Xvfb). What another program copied before is there after each command, in
+// every format it offered.
+TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocusedWindow)
+{
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    ASSERT_TRUE(RunProgram(QStringLiteral("wl-copy"), {QStringLiteral("--type"), QStringLiteral("text/plain")}, "some text"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("UTF8_STRING")); }, 30000))
+        << "the copy never reached the game";
+    const Pasted copied = Paste();
+    ASSERT_EQ(copied.text, "some text");
+    ASSERT_GE(copied.formats.size(), 5) << copied.formats.join(u' ').toStdString();
+
+    // Where the compositor shows the table: the top left of its green.
+    QWidget* table = window_->centralWidget();
+    QPoint origin(-1, -1);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const auto shot = RunProgram(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         QStringLiteral("png:-")});
+        const QImage screen = shot ? QImage::fromData(*shot, "PNG") : QImage();
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                if (screen.pixel(x, y) == qRgb(0, 128, 0) && screen.pixel(x + table->width() - 1, y) == qRgb(0, 128, 0)) {
+                    origin = QPoint(x, y);
+                    return true;
+                }
+        return false;
+    }, 30000)) << "the table never showed on the screen";
+    auto click = [&](QWidget* widget) {
+        const QPoint at = origin + widget->mapTo(table, widget->rect().center());
+        RunProgram(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                                         QStringLiteral("click"), QStringLiteral("1")});
+    };
+
+    click(child(QStringLiteral("panMessage")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->isActiveWindow(); }, 30000)) << "the click gave no focus";
+    RunProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+d")});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[8] != 0; }, 30000)) << "Alt+D dealt nothing";
+    EXPECT_EQ(Paste(), copied) << "after the Deal";
+
+    click(place(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Selected == 0; }, 30000)) << "the click turned no card over";
+    EXPECT_EQ(Paste(), copied) << "after a card was turned over";
+    click(place(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[1] == 0; }, 30000)) << "the pair stayed";
+    EXPECT_EQ(game().Place[0], 0);
+    EXPECT_EQ(Paste(), copied) << "after the pair";
+    ExpectPlacesMatchGame();
+    EXPECT_EQ(SettingsFile(), Settings);
+}
+
 TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise)
 {
     Start();
     QWidget* bar = ExpectOwnTitleBar(*window_, {QStringLiteral("titleClose"), QStringLiteral("titleMinimize")});
+    if (platform::CompositorDrawsTitleBars())
+        return;
     ASSERT_NE(bar, nullptr);
     // The bar above the menu bar, the table below it as before.
     EXPECT_EQ(window_->menuBar()->y(), bar->height());
@@ -158,6 +274,8 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
 
 TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
 {
+    if (platform::CompositorDrawsTitleBars())
+        GTEST_SKIP() << "the compositor draws the bar and its close button";
     const std::array<int16_t, 53> descending = DescendingDeck();
     Start(&descending);
     ClickDeal();
@@ -176,6 +294,73 @@ TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(boxes_.calls(), (std::vector{CloseQuestion, CloseQuestion}));
     EXPECT_EQ(SettingsFile(), Settings);
+}
+
+// The table in any size the compositor gives it: at its own size, centred below
+// the menu bar, and playable; back at its own size once the state ends. (Weston
+// ends a program whose maximised window keeps another size.)
+TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
+{
+    const std::array<int16_t, 53> descending = DescendingDeck();
+    Start(&descending);
+    QWidget* table = window_->centralWidget();
+    const QSize tableSize = table->size();
+    const QSize own = window_->minimumSize();
+    auto expectCentred = [&] {
+        EXPECT_EQ(table->size(), tableSize);
+        EXPECT_LE(std::abs(2 * table->x() + table->width() - window_->width()), 1) << "table off centre across";
+        const int above = table->y() - window_->menuBar()->geometry().bottom() - 1;
+        const int below = window_->height() - table->geometry().bottom() - 1;
+        EXPECT_LE(std::abs(above - below), 1) << "table off centre down: " << above << " above, " << below << " below";
+    };
+
+    window_->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > own.width() && window_->height() > own.height(); },
+                                30000))
+        << "the compositor never made the table larger: " << window_->width() << "x" << window_->height();
+    QTest::qWait(0);
+    expectCentred();
+    ClickDeal();
+    EXPECT_EQ(game().GameActive, 1);
+    ExpectPlacesMatchGame();
+
+    // Back at its own size, unless the compositor tiles it (sway).
+    window_->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isMaximized(); }, 30000)) << "still maximised";
+    expectCentred();
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// A dialog too takes the size it is given, its controls and etched frame at their
+// own size in the middle, and still closes with its OK button.
+TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
+{
+    Start();
+    bool seen = false;
+    QTimer::singleShot(0, window_.get(), [&] {
+        auto* dialog = qobject_cast<winutil::Dialog*>(QApplication::activeModalWidget());
+        auto* ok = dialog != nullptr ? dialog->findChild<QPushButton*>(QStringLiteral("cmdOK")) : nullptr;
+        if (ok == nullptr)
+            return;
+        seen = true;
+        const QSize own = dialog->size();
+        const QRect okBefore = ok->geometry();
+        const QRect frameBefore = dialog->contentsRect();
+        dialog->showMaximized();
+        if (!QTest::qWaitFor([&] { return dialog->width() > own.width() && dialog->height() > own.height(); }, 30000))
+            ADD_FAILURE() << "the compositor never made the dialog larger";
+        const QPoint offset((dialog->width() - own.width()) / 2, (dialog->height() - own.height()) / 2);
+        EXPECT_EQ(ok->geometry(), okBefore.translated(offset));
+        EXPECT_EQ(dialog->contentsRect(), frameBefore.translated(offset)) << "the etched frame's rectangle";
+        if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly)) {
+            EXPECT_EQ(bar->geometry(), QRect(0, 0, dialog->width(), bar->height()));
+        }
+        ok->click();
+    });
+    action(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_TRUE(seen) << "the About window did not come up with its OK button";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(window_->isVisible());
 }
 
 // Each dialog under a bar with a close button only: its controls and etched frame
@@ -229,7 +414,7 @@ TEST_F(WaylandTableTest, DialogsHaveOurTitleBarAboveTheirClientAreaAndCloseFromI
 // bar's close answers as Esc does.
 TEST(WaylandMessageBoxTest, TitleShowsWholeAndTheBarsCloseAnswers)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --weston";
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
     struct Case {
         int style;
         const char* caption;

@@ -8,10 +8,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source-path=SCRIPTDIR source=lib.sh
+. "$here/lib.sh"
 
 # The program's half, run under a private Xvfb: play ROOT HOME
 if [ "${1:-}" = "--play" ]; then
@@ -73,13 +71,7 @@ if [ "${1:-}" = "--play" ]; then
   exit 0
 fi
 
-deb=${1:-}
-if [ -z "$deb" ]; then
-  debs=("$top"/build/package/corvelle_*.deb)
-  [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single .deb in build/package (run scripts/package.sh)"
-  deb=${debs[0]}
-fi
-[ -f "$deb" ] || fail "no package $deb"
+package_deb "${1:-}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

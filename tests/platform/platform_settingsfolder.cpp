@@ -2,6 +2,7 @@
 #include "platform/settingsfolder.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
@@ -40,6 +41,24 @@ TEST(SettingsFolder, SystemWideInstallKeepsTheFileInThePlayersDataFolder)
 
     qputenv("XDG_DATA_HOME", tmp.filePath(QStringLiteral("data")).toUtf8());
     EXPECT_EQ(platform::SettingsFolder(programDir), tmp.filePath(QStringLiteral("data/corvelle")));
+
+    // Relative, empty or "." would depend on where the game was started from.
+    for (const char* relative : {"data", "./data", ".", ""}) {
+        SCOPED_TRACE(relative);
+        qputenv("XDG_DATA_HOME", relative);
+        EXPECT_EQ(platform::SettingsFolder(programDir), tmp.filePath(QStringLiteral("home/.local/share/corvelle")));
+    }
+}
+
+// The player's data folder need not exist yet: it appears with the first save,
+// not when the file is merely read at start-up.
+TEST(SettingsFolder, SystemWideInstallMakesThePlayersFolderForASave)
+{
+    QTemporaryDir tmp;
+    const QString file = tmp.filePath(QStringLiteral("share/corvelle/corvelle.ini"));
+    platform::MakeSettingsFolder(file);
+    EXPECT_TRUE(QFileInfo(tmp.filePath(QStringLiteral("share/corvelle"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "tests/platform/profile_testutil.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QStringList>
 #include <QElapsedTimer>
 #include <QString>
 #include <QTemporaryDir>
@@ -77,6 +79,10 @@ TEST(ProfileCrashSafety, KilledSaveLeavesOneWholeVersion)
         const QByteArray now = ReadBytes(file).value_or(QByteArray());
         ASSERT_TRUE(now == versionA || now == versionB) << "file of " << now.size() << " bytes is neither version";
     }
+    // What the killed saves left, the next save clears away.
+    ASSERT_TRUE(WritePrivateProfileString(section, key, valueA, file));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("corvelle.ini")});
 }
 
 } // namespace

@@ -137,11 +137,11 @@ TEST(ProfileReadInt, ParsesLeadingSignAndDigitsAndClamps)
     }
 }
 
-TEST(ProfileReadInt, MegabyteOfDigitsClampsWithoutOverflow)
+TEST(ProfileReadInt, QuarterMegabyteOfDigitsClampsWithoutOverflow)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("big.ini"));
-    ASSERT_TRUE(WriteBytes(file, "[I]\npos=" + QByteArray(1 << 20, '9') + "\nneg=-" + QByteArray(1 << 20, '7') + "\n"));
+    ASSERT_TRUE(WriteBytes(file, "[I]\npos=" + QByteArray(1 << 18, '9') + "\nneg=-" + QByteArray(1 << 18, '7') + "\n"));
     EXPECT_EQ(GetPrivateProfileInt32(QStringLiteral("I"), QStringLiteral("pos"), 1, file),
               std::numeric_limits<int32_t>::max());
     EXPECT_EQ(GetPrivateProfileInt32(QStringLiteral("I"), QStringLiteral("neg"), 1, file),
@@ -188,17 +188,20 @@ TEST(ProfileReadBadFiles, LargeAndJunkFilesReadCorrectly)
     QByteArray manySections;
     for (int i = 0; i < 5000; ++i)
         manySections += "[S" + QByteArray::number(i) + "]\r\nk=" + QByteArray::number(i) + "\r\n";
-    QByteArray tenMegabytes;
-    while (tenMegabytes.size() < 10 * 1024 * 1024)
-        tenMegabytes += "filler=0123456789012345678901234567890123456789\n";
+    // Up to the read limit: what the program could have written itself.
+    const qsizetype nearLimit = platform::ReadLimit - 100;
+    const QByteArray fillerLine("filler=0123456789012345678901234567890123456789\n");
+    QByteArray filler;
+    while (filler.size() + fillerLine.size() < nearLimit)
+        filler += fillerLine;
     const Case cases[] = {
         {"junk", junk + "\n[Target]\nkey=found\n", "found"},
         {"only_junk", junk, nullptr},
         {"many_sections", manySections + "[Target]\r\nkey=last\r\n", "last"},
-        {"ten_megabytes", "[Filler]\n" + tenMegabytes + "[Target]\nkey=end\n", "end"},
-        {"megabyte_line", "[Target]\nlong=" + QByteArray(1 << 20, 'x') + "\nkey=after\n", "after"},
-        {"megabyte_header", "[" + QByteArray(1 << 20, 'y') + "\n[Target]\nkey=ok\n", "ok"},
-        {"megabyte_of_line_ends", QByteArray(1 << 20, '\r') + "[Target]\nkey=ok\n", "ok"},
+        {"filled_to_the_limit", "[Filler]\n" + filler + "[Target]\nkey=end\n", "end"},
+        {"megabyte_line", "[Target]\nlong=" + QByteArray(nearLimit, 'x') + "\nkey=after\n", "after"},
+        {"megabyte_header", "[" + QByteArray(nearLimit, 'y') + "\n[Target]\nkey=ok\n", "ok"},
+        {"megabyte_of_line_ends", QByteArray(nearLimit, '\r') + "[Target]\nkey=ok\n", "ok"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,7 +212,7 @@ TEST(ProfileReadBadFiles, LargeAndJunkFilesReadCorrectly)
     }
     const QString big = dir.filePath(QStringLiteral("megabyte_line"));
     EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Target"), QStringLiteral("long"), Def, 1 << 21, big).size(),
-              1 << 20);
+              nearLimit);
     const QString many = dir.filePath(QStringLiteral("many_sections"));
     EXPECT_EQ(GetPrivateProfileInt(QStringLiteral("s4321"), QStringLiteral("K"), -1, many), 4321);
 }

@@ -7,6 +7,7 @@
 #include "platform/msgbox.h"
 #include "platform/playerclipboard.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/waits.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
 
@@ -83,7 +84,8 @@ protected:
         ASSERT_TRUE(owner.waitForReadyRead(10000));
         ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
         // The player comes back to the game once it has heard of the change.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }));
+        ASSERT_TRUE(testsupport::Eventually([] { return !QGuiApplication::clipboard()->ownsClipboard(); },
+                                            "the game to hear that the other program took the clipboard"));
     }
 
     // What a program pasting now receives for each of these targets, and whether
@@ -251,7 +253,7 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     QProcess::execute(QStringLiteral("xdotool"),
                       {"mousemove", "--sync", "--window", QString::number(window_->winId()), QString::number(at.x()),
                        QString::number(at.y()), "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().NextCard > 11; })) << "the click did not deal";
+    ASSERT_TRUE(testsupport::Eventually([&] { return game().NextCard > 11; }, "the click to deal"));
     ExpectOffered(copied, "clipboard", "after the next Deal");
     ExpectPlacesMatchGame();
 }

@@ -1,7 +1,8 @@
 // The program's folder read-only: a whole game is played and won, the new entry
 // stays in the list for the rest of the run, every failed write goes unreported,
 // and the settings file is exactly as it was. Root ignores the folder's mode, so
-// as root the test runs itself again as an unprivileged user.
+// as root the test runs itself again as an unprivileged user. And the folder
+// removed while the game runs: it is not made again.
 
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
@@ -214,6 +215,29 @@ TEST_F(ReadOnlyFolderTest, AWonGameIsListedForTheRunAndTheFileStaysAsItWas)
               modified.toString(Qt::ISODateWithMs).toStdString());
     EXPECT_EQ(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("corvelle.ini"), QStringLiteral("libvbcards.so")}));
+}
+
+// The program's folder removed while the game runs (the player deleted the
+// build): a won game's save and the close write nothing and make no folder.
+TEST_F(ReadOnlyFolderTest, AProgramFolderRemovedWhileRunningIsNotMadeAgain)
+{
+    InstallLibrary();
+    window_ = StartProgram();
+    ASSERT_NE(window_, nullptr) << WhyNoWindow();
+    window_->show();
+    ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
+    game().Deck = tabletest::DescendingDeck();
+    ClickDeal();
+    ASSERT_EQ(game().GameActive, 1);
+
+    ASSERT_TRUE(QDir(dir_.path()).removeRecursively());
+    program_->highScores.HighNames[0] = QStringLiteral("Ann");
+    program_->highScores.HighScores[0] = 364;
+    program_->highScores.SaveHighScores();
+    boxes_.Answer(platform::IDYES);
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(boxes_.calls().size(), 1u) << "only the question before closing a game";
+    EXPECT_FALSE(QFileInfo::exists(dir_.path())) << "the program's folder was made again";
 }
 
 // The unprivileged rerun says which folder keeps its user out, rather than

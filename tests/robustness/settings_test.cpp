@@ -1,7 +1,8 @@
 // A settings file that is junk, a folder, huge or not valid UTF-8: the program
 // starts with the defaults or with what it can read, says nothing, and the save
 // of a won game afterwards leaves a file that reads back as the list (or, where
-// nothing can be written, fails quietly and keeps the list in memory).
+// the file is not one to replace, fails quietly, leaves it as it was and keeps
+// the list in memory).
 
 #include "highscores/gamewon.h"
 #include "highscores/highscorelist.h"
@@ -11,6 +12,7 @@
 #include "tests/support/waits.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,13 +71,31 @@ Names DefaultNames()
     return names;
 }
 
+// What a save does to the file.
+enum class Save { Replaces, LeavesIt, CannotWriteAFolder };
+
 struct BadFile {
     const char* name;
     std::function<bool(const QString& path)> make;
     Names names; // what start-up reads
     Scores scores;
-    bool writable; // whether a save can replace it
+    Save save;
 };
+
+// Far larger than any settings file the program writes, with its list at the
+// start: 1 GiB, sparse, so the test costs no disk.
+const QByteArray GigabyteStart("[High Scores]\r\nName1=Big\r\nScore1=300\r\n");
+bool MakeGigabyte(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(GigabyteStart) == GigabyteStart.size() && f.resize(qint64(1) << 30);
+}
+
+QByteArray FirstBytes(const QString& path, qint64 count)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.read(count) : QByteArray();
+}
 
 std::ostream& operator<<(std::ostream& os, const BadFile& f)
 {
@@ -83,10 +103,15 @@ std::ostream& operator<<(std::ostream& os, const BadFile& f)
 }
 
 const BadFile BadFiles[] = {
-    {"junk_bytes", [](const QString& p) { return WriteBytes(p, Junk(1 << 16, 7)); }, DefaultNames(), {}, true},
-    {"directory", [](const QString& p) { return QDir().mkdir(p); }, DefaultNames(), {}, false},
-    {"fifty_megabytes_of_junk", [](const QString& p) { return WriteBytes(p, Junk(50 << 20, 11)); }, DefaultNames(),
-     {}, true},
+    {"junk_bytes", [](const QString& p) { return WriteBytes(p, Junk(1 << 16, 7)); }, DefaultNames(), {},
+     Save::Replaces},
+    {"directory", [](const QString& p) { return QDir().mkdir(p); }, DefaultNames(), {}, Save::CannotWriteAFolder},
+    {"a_gigabyte", MakeGigabyte,
+     {QStringLiteral("Big"), QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"),
+      QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"),
+      QStringLiteral("No Entry"), QStringLiteral("No Entry")},
+     {300},
+     Save::LeavesIt},
     {"invalid_utf8",
      [](const QString& p) {
          return WriteBytes(p, "[High Scores]\r\nName1=Ann\xFF\xFE Lee\r\nScore1=300\r\nName2=\xC3(x\xE2\x82\r\n"
@@ -99,7 +124,7 @@ const BadFile BadFiles[] = {
       QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"), QStringLiteral("No Entry"),
       QStringLiteral("No Entry"), QStringLiteral("No Entry")},
      {300, 2},
-     true},
+     Save::Replaces},
 };
 
 class BadSettingsFileTest : public tabletest::TableTest, public testing::WithParamInterface<BadFile> {};
@@ -109,7 +134,9 @@ TEST_P(BadSettingsFileTest, StartsWithWhatCanBeReadAndAWonGameSavesAReadableList
     const BadFile& bad = GetParam();
     const QString ini = dir_.filePath(QStringLiteral("corvelle.ini"));
     ASSERT_TRUE(bad.make(ini));
-    const std::optional<QByteArray> before = ReadBytes(ini);
+    const std::optional<QByteArray> before = FirstBytes(ini, 1 << 20);
+    const qint64 sizeBefore = QFileInfo(ini).size();
+    const QDateTime modifiedBefore = QFileInfo(ini).lastModified();
 
     InstallLibrary();
     window_ = StartProgram();
@@ -129,7 +156,8 @@ TEST_P(BadSettingsFileTest, StartsWithWhatCanBeReadAndAWonGameSavesAReadableList
 
     highscores::HighScoreList reread(dir_.path());
     reread.LoadHighScores();
-    if (bad.writable) {
+    switch (bad.save) {
+    case Save::Replaces: {
         EXPECT_EQ(reread.HighNames, list.HighNames);
         EXPECT_EQ(reread.HighScores, list.HighScores);
         // The list's keys were added to the junk; not one byte of it went.
@@ -138,10 +166,20 @@ TEST_P(BadSettingsFileTest, StartsWithWhatCanBeReadAndAWonGameSavesAReadableList
         if (bad.scores == Scores{}) {
             EXPECT_TRUE(after->startsWith(*before));
         }
-    } else {
+        break;
+    }
+    case Save::LeavesIt:
+        EXPECT_EQ(reread.HighNames, bad.names);
+        EXPECT_EQ(reread.HighScores, bad.scores);
+        EXPECT_EQ(FirstBytes(ini, 1 << 20), before);
+        EXPECT_EQ(QFileInfo(ini).size(), sizeBefore);
+        EXPECT_EQ(QFileInfo(ini).lastModified(), modifiedBefore);
+        break;
+    case Save::CannotWriteAFolder:
         EXPECT_TRUE(QFileInfo(ini).isDir());
         EXPECT_TRUE(QDir(ini).isEmpty());
         EXPECT_EQ(reread.HighNames, DefaultNames());
+        break;
     }
 
     // The table still plays a new game and closes, writing its place where it can.
@@ -155,6 +193,10 @@ TEST_P(BadSettingsFileTest, StartsWithWhatCanBeReadAndAWonGameSavesAReadableList
     boxes_.Answer(platform::IDYES);
     EXPECT_TRUE(window_->close());
     EXPECT_EQ(boxes_.calls().size(), 1u) << "only the question before closing a game";
+    if (bad.save == Save::LeavesIt) {
+        EXPECT_EQ(QFileInfo(ini).size(), sizeBefore) << "the close wrote its place into the huge file";
+        EXPECT_EQ(QFileInfo(ini).lastModified(), modifiedBefore);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, BadSettingsFileTest, testing::ValuesIn(BadFiles),

@@ -51,37 +51,29 @@ TEST(PlacementSharedFile, EachSideLeavesTheOtherSectionAlone)
     EXPECT_EQ(ReadAll(places.path()), after);
 }
 
-// A player's data folder need not exist yet: it appears with the first save of
-// either side, not when the file is merely read at start-up.
-TEST(PlacementSharedFile, TheFirstSaveOfEitherSideCreatesTheMissingFolder)
+// Beside the program the folder is the program's own: when it has gone (removed
+// while the game ran), neither side's save makes it again or writes anything.
+TEST(PlacementSharedFile, NoSaveOfEitherSideMakesTheProgramFolderAgain)
 {
     const struct {
         const char* name;
         std::function<void(const winutil::WindowPlaces&, highscores::HighScoreList&)> save;
-        QByteArray expectedStart;
     } cases[] = {
         {"window place",
          [](const winutil::WindowPlaces& places, highscores::HighScoreList&) {
              places.PutPlacementValue(QStringLiteral("WindowLeft"), 1500);
-         },
-         "[Corvelle]\r\nWindowLeft=1500\r\n"},
-        {"top ten",
-         [](const winutil::WindowPlaces&, highscores::HighScoreList& list) { list.SaveHighScores(); },
-         "[High Scores]\r\nName1=No Entry\r\nScore1=0\r\n"},
+         }},
+        {"top ten", [](const winutil::WindowPlaces&, highscores::HighScoreList& list) { list.SaveHighScores(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir base;
-        const QString folder = base.filePath(QStringLiteral("share/corvelle"));
+        const QString folder = base.filePath(QStringLiteral("lib/corvelle"));
         const winutil::WindowPlaces places(folder, QStringLiteral("corvelle"));
         highscores::HighScoreList list(folder);
         list.LoadHighScores();
-        EXPECT_EQ(places.GetPlacementValue(QStringLiteral("WindowLeft"), -1), -1);
-        ASSERT_FALSE(QDir(base.filePath(QStringLiteral("share"))).exists());
-
         c.save(places, list);
-        EXPECT_EQ(places.path(), folder + QStringLiteral("/corvelle.ini"));
-        EXPECT_TRUE(ReadAll(places.path()).startsWith(c.expectedStart));
+        EXPECT_TRUE(QDir(base.path()).isEmpty());
     }
 }
 
