@@ -30,7 +30,7 @@ names=()
 watcher=
 cleanup() {
   local i
-  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+  [ -n "$watcher" ] && kill -- "-$watcher" 2>/dev/null
   # The display last: its clients go first, each with whatever it started.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     # Killed outright, so that nothing they started writes into $tmp as it goes;
@@ -58,13 +58,14 @@ start() {
   names+=("$name")
 }
 
-# watch COMMAND...: a watcher, whose output lines are events, until stop_watch.
+# watch COMMAND...: a watcher, whose output lines are events, until stop_watch; a
+# watcher that ends by itself (say, it could not reach the display) is an event too.
 watch() {
-  "$@" >&9 2>&1 </dev/null &
+  setsid bash -c '"$@" 2>&1 </dev/null; s=$?; echo "${1##*/} ended with status $s"' bash "$@" >&9 &
   watcher=$!
 }
 stop_watch() {
-  kill "$watcher" 2>/dev/null
+  kill -- "-$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null
   watcher=
 }
@@ -85,6 +86,10 @@ fail() {
 # naming WHAT, with the last events seen, if a server ends first or the deadline
 # passes.
 seen=()
+last_events() {
+  local last=("${seen[@]}")
+  printf '\n  %s' "${last[@]:$((${#last[@]} > 8 ? ${#last[@]} - 8 : 0))}"
+}
 await() {
   local what=$1 re=$2 i line left end=$((SECONDS + deadline))
   for i in "${!seen[@]}"; do
@@ -97,9 +102,7 @@ await() {
   while :; do
     left=$((end - SECONDS))
     if ((left <= 0)) || ! read -r -t "$left" line <&9; then
-      local last=("${seen[@]}")
-      last=("${last[@]:$((${#last[@]} > 8 ? ${#last[@]} - 8 : 0))}")
-      fail "waited ${deadline} s for $what; the last events:$(printf '\n  %s' "${last[@]}")"
+      fail "waited ${deadline} s for $what; the last events:$(last_events)"
     fi
     if [[ $line =~ $re ]]; then
       found=${BASH_REMATCH[1]-}
@@ -107,7 +110,7 @@ await() {
     fi
     seen+=("$line")
     if [[ $line =~ ^[a-z0-9_-]+\ ended\ with\ status ]]; then
-      fail "$line while waiting for $what"
+      fail "$line while waiting for $what; the last events:$(last_events)"
     fi
   done
 }
