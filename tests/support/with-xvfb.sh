@@ -30,7 +30,7 @@ names=()
 watcher=
 cleanup() {
   local i
-  [ -n "$watcher" ] && kill -- "-$watcher" 2>/dev/null
+  [ -n "$watcher" ] && stop_watch
   # The display last: its clients go first, each with whatever it started.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     # Killed outright, so that nothing they started writes into $tmp as it goes;
@@ -58,14 +58,19 @@ start() {
   names+=("$name")
 }
 
-# watch COMMAND...: a watcher, whose output lines are events, until stop_watch; a
-# watcher that ends by itself (say, it could not reach the display) is an event too.
+# watch NAME COMMAND...: a watcher, whose output lines are events ("NAME: line"),
+# until stop_watch; a watcher that ends by itself (say, it could not reach the
+# display) is an event too.
 watch() {
-  setsid bash -c '"$@" 2>&1 </dev/null; s=$?; echo "${1##*/} ended with status $s"' bash "$@" >&9 &
+  setsid bash -c '"${@:2}" 2>&1 </dev/null | sed -u "s/^/$1: /"; s=${PIPESTATUS[0]}; echo "$1 ended with status $s"' \
+    bash "$@" >&9 &
   watcher=$!
 }
+# By its pid too: a wait that the events before it already satisfy may stop the
+# watcher before it has made its session.
 stop_watch() {
   kill -- "-$watcher" 2>/dev/null
+  kill "$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null
   watcher=
 }
@@ -132,7 +137,7 @@ mkdir "$tmp/home" && mkdir -m 700 "$tmp/wm-runtime"
 if [ -n "$wm" ]; then
   printf '#!/bin/sh\necho "$1 started" >%s\n' "$tmp/events" >"$tmp/started"
   chmod +x "$tmp/started"
-  watch xprop -spy -root
+  watch root xprop -spy -root
   case $wm in
     # openbox names its check window before it reads its settings, and whatever
     # it reads off the connection until then waits in a queue of its own that
@@ -145,18 +150,18 @@ if [ -n "$wm" ]; then
   esac
   # It has taken the display once its check window names itself...
   await "$wm to set _NET_SUPPORTING_WM_CHECK on the root" \
-    '^_NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-f]+)'
+    '^root: _NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-f]+)'
   check=$found
   stop_watch
-  watch xprop -spy -id "$check" _NET_SUPPORTING_WM_CHECK
-  await "$wm's check window $check to name itself" "^_NET_SUPPORTING_WM_CHECK\\(WINDOW\\): window id # $check\$"
+  watch check xprop -spy -id "$check" _NET_SUPPORTING_WM_CHECK
+  await "$wm's check window $check to name itself" "^check: _NET_SUPPORTING_WM_CHECK\\(WINDOW\\): window id # $check\$"
   stop_watch
   [ "$wm" = openbox ] && await "openbox to run its startup command" '^openbox (started)$'
   # And a window of our own must come up framed and exposed first, as a test's
   # window will.
-  watch xev -name with-xvfb-probe -geometry 8x8 -event structure -event expose
-  await "$wm to frame a window (ReparentNotify)" '^(ReparentNotify) event'
-  await "$wm to show the framed window (Expose)" '^(Expose) event'
+  watch probe xev -name with-xvfb-probe -geometry 8x8 -event structure -event expose
+  await "$wm to frame a window (ReparentNotify)" '^probe: (ReparentNotify) event'
+  await "$wm to show the framed window (Expose)" '^probe: (Expose) event'
   stop_watch
 fi
 
