@@ -41,17 +41,11 @@ outer() {
   echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
 }
 
-# settled ID: the outer geometry of window ID, once the window manager has done
-# framing or moving it.
+# settled ID: the outer geometry of window ID, once the program and then the
+# window manager have done every move either asked for.
 settled() {
-  local geometry last=
-  for _ in $(seq 50); do
-    geometry=$(outer "$1")
-    [ "$geometry" = "$last" ] && break
-    last=$geometry
-    sleep 0.1
-  done
-  echo "$geometry"
+  "$xwin" settle "$1" 60000 || fail "window $1 did not settle"
+  outer "$1"
 }
 
 # run_once [X Y]: starts the program, prints its main window's outer geometry

@@ -241,7 +241,7 @@ TEST_F(WindowCommandsTest, F1OpensHowToPlayFromAnywhereInTheWindow)
     for (QWidget* from : {child(QStringLiteral("cmdDeal")), static_cast<QWidget*>(place(5)),
                           static_cast<QWidget*>(deck())}) {
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
         from->setFocus();
         QTest::keyClick(from, Qt::Key_F1);
     }

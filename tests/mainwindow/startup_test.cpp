@@ -57,7 +57,7 @@ TEST_F(WindowStartUpTest, OpensAnUndealtTableWithDesignOneAndTheDealButtonFocuse
     EXPECT_TRUE(child<mainwindow::Clock>(QStringLiteral("tmrClock"))->isActive());
 
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
     EXPECT_EQ(QApplication::focusWidget(), child(QStringLiteral("cmdDeal")));
 }
 

@@ -9,6 +9,7 @@
 #include "platform/playerclipboard.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 
 #include <QAction>
@@ -124,7 +125,7 @@ protected:
         if (deck != nullptr)
             game().Deck = *deck;
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     }
 
     // Why start-up gave no window: the messages it showed.

@@ -5,12 +5,14 @@
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
+#include "tests/support/waits.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -67,15 +69,14 @@ private:
 };
 
 // Waits, serving the event loop, until someone else offers this image.
-bool WaitForForeignImage(const QImage& image)
+testing::AssertionResult WaitForForeignImage(const QImage& image)
 {
-    for (int i = 0; i < 500; ++i) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!testsupport::ClipboardOwnedHere() && SameImage(clipboard->image(), image))
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
+    return testsupport::Eventually(
+        [&image] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            return !testsupport::ClipboardOwnedHere() && SameImage(clipboard->image(), image);
+        },
+        "the other client to offer its image");
 }
 
 // The same pixels in an image of no one's making.
@@ -278,14 +279,16 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
             break; // one broken step says it all
     }
     grabber.Stop();
-    // A grab the last xclip sent before it ended may still come in.
-    bool ours = false;
-    for (int i = 0; i < 100 && !ours; ++i) {
-        EmptyPlace();
-        QTest::qWait(20);
-        ours = QGuiApplication::clipboard()->ownsClipboard();
-    }
-    ASSERT_TRUE(ours) << "the other client still takes the clipboard";
+    // A grab the last xclip sent before it ended may still come in: ours again
+    // once a picture of ours outlasts it.
+    ASSERT_TRUE(testsupport::Eventually(
+        [this] {
+            EmptyPlace();
+            // The X server's answer, not what we last heard.
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data != nullptr && data->hasFormat(QStringLiteral("application/x-vbcards-serial"));
+        },
+        "the clipboard to stay ours once the other client has stopped"));
     QFile grabs(tally);
     ASSERT_TRUE(grabs.open(QIODevice::ReadOnly));
     EXPECT_GT(grabs.readAll().count('\n'), 50) << "the other client hardly ever took the clipboard";

@@ -10,6 +10,7 @@
 #include "platform/xcb.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
+#include "tests/support/waits.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
 
@@ -90,7 +91,9 @@ protected:
         ASSERT_TRUE(owner.waitForReadyRead(10000));
         ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
         // The player comes back to the game once it has heard of the change.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !ClipboardOwnedHere() && QGuiApplication::clipboard()->mimeData(); }));
+        ASSERT_TRUE(testsupport::Eventually(
+            [] { return !ClipboardOwnedHere() && QGuiApplication::clipboard()->mimeData(); },
+            "the game to hear that the other program took the clipboard"));
     }
 
     // What a program pasting now receives for each of these targets, and whether
@@ -260,7 +263,7 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     QProcess::execute(QStringLiteral("xdotool"),
                       {"mousemove", "--sync", "--window", QString::number(window_->winId()), QString::number(at.x()),
                        QString::number(at.y()), "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().NextCard > 11; })) << "the click did not deal";
+    ASSERT_TRUE(testsupport::Eventually([&] { return game().NextCard > 11; }, "the click to deal"));
     ExpectOffered(copied, "clipboard", "after the next Deal");
     ExpectPlacesMatchGame();
 }

@@ -3,6 +3,7 @@
 // where there is one), never from what the program believes.
 #include "platform/msgbox.h"
 #include "platform/xcb.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 
@@ -80,7 +81,7 @@ public:
     // moving it: the same outer rectangle for a while.
     QRect Settled(QWidget& window) const
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(testsupport::Exposed(&window));
         QRect last = Outer(window);
         for (int same = 0, i = 0; same < 3 && i < 100; ++i) {
             QTest::qWait(30);
