@@ -2,13 +2,14 @@
 
 #include "cardlib/deck.h"
 #include "cardlib/picturecache.h"
-#include "platform/handoverclipboard.h"
 
 #include <QByteArray>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLatin1String>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QString>
 
@@ -59,7 +60,13 @@ void HandOver(vbcards::PictureKind kind, int16_t id)
     // Desktop clipboard histories skip content marked as a secret; a card picture
     // is no copy of the player's and has no place in their history.
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-    platform::SetHandOverData(data);
+    // A program that keeps its user's clipboard while the pictures pass through it
+    // takes each hand-over itself, through a child of the clipboard called by name.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    QObject* keeper = clipboard->findChild<QObject*>(QStringLiteral("handOver"), Qt::FindDirectChildrenOnly);
+    if (keeper != nullptr && QMetaObject::invokeMethod(keeper, "HandOver", Qt::DirectConnection, Q_ARG(QMimeData*, data)))
+        return;
+    clipboard->setMimeData(data);
 }
 
 } // namespace

@@ -1,5 +1,10 @@
 #include "mainwindow/clock.h"
 
+#include "platform/wallclock.h"
+
+#include <QEvent>
+#include <QWidget>
+
 namespace mainwindow {
 
 QString ClockText(const QTime& time)
@@ -10,6 +15,96 @@ QString ClockText(const QTime& time)
         .arg(hour12)
         .arg(time.minute(), 2, 10, QLatin1Char('0'))
         .arg(hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+namespace {
+
+class SystemTimeSource : public TimeSource {
+public:
+    SystemTimeSource()
+    {
+        QObject::connect(&alarm_, &platform::WallClockAlarm::Rang, &alarm_, [this] {
+            if (woke)
+                woke();
+        });
+    }
+
+    QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    void WakeAt(const QDateTime& when) override { alarm_.RingAt(when); }
+    void Sleep() override { alarm_.Cancel(); }
+
+private:
+    platform::WallClockAlarm alarm_;
+};
+
+} // namespace
+
+std::unique_ptr<TimeSource> SystemTime()
+{
+    return std::make_unique<SystemTimeSource>();
+}
+
+Clock::Clock(QWidget& window, std::unique_ptr<TimeSource> source)
+    : QObject(&window)
+    , window_(window)
+    , source_(std::move(source))
+{
+    source_->woke = [this] { Woke(); };
+    window_.installEventFilter(this);
+    Follow();
+}
+
+Clock::~Clock()
+{
+    source_->woke = nullptr;
+}
+
+void Clock::stop()
+{
+    stopped_ = true;
+    Follow();
+}
+
+bool Clock::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &window_) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::WindowStateChange: Follow(); break;
+        default: break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Runs on every change of the window's state: starts the clock when the window
+// comes on screen (showing the time at once), stops it when the window goes.
+void Clock::Follow()
+{
+    const bool wanted = !stopped_ && window_.isVisible() && !window_.isMinimized();
+    if (wanted == active_)
+        return;
+    active_ = wanted;
+    if (active_) {
+        Woke();
+    } else {
+        source_->Sleep();
+    }
+}
+
+void Clock::Woke()
+{
+    if (!active_)
+        return;
+    emit timeout();
+    // Minute boundaries fall at the same instants in every time zone in use, so
+    // the next one is taken on the wall clock's own count. A wake-up that comes
+    // early (the clock was set back) simply aims again.
+    const QDateTime now = source_->Now();
+    const qint64 ms = now.toMSecsSinceEpoch();
+    const qint64 next = (ms / 60000 + 1) * 60000;
+    source_->WakeAt(QDateTime::fromMSecsSinceEpoch(next, Qt::UTC));
 }
 
 } // namespace mainwindow

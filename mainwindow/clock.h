@@ -1,7 +1,15 @@
 #pragma once
 
+#include <QDateTime>
+#include <QObject>
 #include <QString>
 #include <QTime>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QWidget;
 
 namespace mainwindow {
 
@@ -9,5 +17,55 @@ namespace mainwindow {
 // so midnight is 12:00 AM and noon 12:00 PM. Formatted by hand because the
 // locale's own short time may be a 24-hour one.
 QString ClockText(const QTime& time);
+
+// Where the clock reads the time and how it sleeps until the next change.
+class TimeSource {
+public:
+    virtual ~TimeSource() = default;
+    virtual QDateTime Now() const = 0;
+    // Calls the clock back once at `when` (or earlier, should the wall clock be
+    // set); replaces any earlier call-back.
+    virtual void WakeAt(const QDateTime& when) = 0;
+    virtual void Sleep() = 0;
+
+    std::function<void()> woke;
+};
+
+// The local time of this machine, woken by a wall-clock alarm.
+std::unique_ptr<TimeSource> SystemTime();
+
+// Keeps a panel showing ClockText of the time. The text changes only once a
+// minute, so rather than tick every second the clock sleeps until the next minute
+// begins; while its window is hidden or minimised it does not wake at all, and it
+// reads the time again the moment the window shows.
+class Clock : public QObject {
+    Q_OBJECT
+public:
+    // Watches `window` for being shown, hidden and minimised.
+    Clock(QWidget& window, std::unique_ptr<TimeSource> source);
+    ~Clock() override;
+
+    // Whether a wake-up is pending: the window is on screen and the clock runs.
+    bool isActive() const { return active_; }
+    QDateTime Now() const { return source_->Now(); }
+    // From now on the clock neither shows nor wakes.
+    void stop();
+
+signals:
+    // The panel's text should be read again.
+    void timeout();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Follow();
+    void Woke();
+
+    QWidget& window_;
+    std::unique_ptr<TimeSource> source_;
+    bool active_ = false;
+    bool stopped_ = false;
+};
 
 } // namespace mainwindow

@@ -9,7 +9,6 @@
 #include "mainwindow/clock.h"
 #include "mainwindow/statuspanel.h"
 #include "platform/busy.h"
-#include "platform/handoverclipboard.h"
 #include "platform/msgbox.h"
 #include "platform/playerclipboard.h"
 #include "platform/titlebar.h"
@@ -20,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -38,7 +38,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
-#include <QTimer>
 
 namespace mainwindow {
 
@@ -185,11 +184,11 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     createScoreLabels(); // last in the tab order, after the status panels
     arrangeTabOrder();
 
-    tmrClock = new QTimer(this);
+    // The panel shows hours and minutes: the clock wakes when they change, and
+    // not at all while the window is off the screen.
+    tmrClock = new Clock(*this, SystemTime());
     tmrClock->setObjectName(QStringLiteral("tmrClock"));
-    tmrClock->setInterval(1000);
-    connect(tmrClock, &QTimer::timeout, this, &frmCorvelle::tmrClock_Timer);
-    tmrClock->start();
+    connect(tmrClock, &Clock::timeout, this, &frmCorvelle::tmrClock_Timer);
 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -315,7 +314,7 @@ void frmCorvelle::createStatusPanels()
     panMessage->setText(QStringLiteral("Welcome to Corvelle!"));
     PlaceAt(panMessage, MessagePanelBox, screen());
 
-    // The clock reads nothing until its first tick.
+    // The clock reads nothing until the window first shows.
     panTime = new StatusPanel(table);
     panTime->setObjectName(QStringLiteral("panTime"));
     PlaceAt(panTime, TimePanelBox, screen());
@@ -340,7 +339,6 @@ void frmCorvelle::arrangeTabOrder()
 
 void frmCorvelle::Form_Load()
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.CardBack = 1;
     CheckBack(0);
     game_.Shuffle();
@@ -353,15 +351,13 @@ void frmCorvelle::Form_Load()
 
 bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
 {
-    // Asking whether we own the clipboard cannot tell: on X11 that answer is what
-    // we last heard, while the read asks the X server afresh, so a program that
-    // took the clipboard in between would have its bitmap shown as a card. The
-    // card library tags each picture it hands over; an image from anyone else
-    // lacks the tag, unless it is a copy of one of ours (PNG keeps the text).
+    // Only what this process offers is read: another program's clipboard is never
+    // waited on. Even so, the card library tags each picture it hands over, so
+    // nothing else the player copied in our own windows shows as a card.
     //
     // The library also numbers its hand-overs. One drawing may be shown on several
     // places, so the same number may be read again; an older one is a stale copy.
-    const QMimeData* data = platform::HandOverData();
+    const QMimeData* data = playerClipboard_.HandedOver();
     if (data == nullptr || !data->hasImage())
         return false;
     bool numbered = false;
@@ -426,7 +422,6 @@ int frmCorvelle::MsgBox(std::string_view text, int style, std::string_view capti
 int frmCorvelle::MsgBox(const QString& text, int style, const QString& caption)
 {
     UpdateAccessibility();
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     return boxes_.MsgBox(text, style, caption);
 }
 
@@ -438,7 +433,6 @@ void frmCorvelle::GameWon()
 
 void frmCorvelle::ShowHighName()
 {
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighName>(places_, this, highScores_, places_, boxes_);
 }
 
@@ -451,14 +445,12 @@ void frmCorvelle::ShowHighScores()
 
 void frmCorvelle::cmdDeal_Click()
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.Deal();
     UpdateAccessibility();
 }
 
 void frmCorvelle::picCard_Click(int16_t index)
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.ClickPlace(index);
     UpdateAccessibility();
 }
@@ -479,7 +471,6 @@ void frmCorvelle::mnuNewGame_Click()
             return;
     }
     platform::BusyPointer busy;
-    platform::PlayerClipboard::Command command(playerClipboard_);
     SetMessage(QStringLiteral("Welcome to Corvelle!"));
     game_.Shuffle();
     game_.ResetGame();
@@ -489,13 +480,11 @@ void frmCorvelle::mnuNewGame_Click()
 
 void frmCorvelle::mnuHighScores_Click()
 {
-    platform::PlayerClipboard::Modal modal(playerClipboard_);
     ShowNewDialog<highscores::frmHighScores>(places_, this, highScores_, places_);
 }
 
 void frmCorvelle::mnuBack_Click(int index)
 {
-    platform::PlayerClipboard::Command command(playerClipboard_);
     game_.SetCardBack(static_cast<int16_t>(index + 1));
     CheckBack(index);
     UpdateAccessibility();
@@ -524,7 +513,7 @@ void frmCorvelle::mnuAbout_Click()
 
 void frmCorvelle::tmrClock_Timer()
 {
-    panTime->setText(ClockText(QTime::currentTime()));
+    panTime->setText(ClockText(tmrClock->Now().time()));
 }
 
 void frmCorvelle::closeEvent(QCloseEvent* event)

@@ -17,7 +17,6 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTimer;
 
 namespace highscores {
 class HighScoreList;
@@ -32,6 +31,7 @@ class WindowPlaces;
 namespace mainwindow {
 
 class CardPicture;
+class Clock;
 class StatusPanel;
 
 inline constexpr const char* WindowTag = "Window";
@@ -108,7 +108,7 @@ private:
     QPushButton* cmdDeal = nullptr;
     StatusPanel* panMessage = nullptr;
     StatusPanel* panTime = nullptr;
-    QTimer* tmrClock = nullptr;
+    Clock* tmrClock = nullptr;
 
     QMenu* mnuFile = nullptr;
     QMenu* mnuOptions = nullptr;
@@ -127,8 +127,9 @@ private:
     bool closed_ = false;
     // The card library's number of the last picture taken from the clipboard.
     quint64 lastHandOver_ = 0;
-    // Every command that draws gives the player's clipboard back when done, and
-    // before any box or dialog it opens.
+    // Takes every picture the card library hands over, and gives the player's
+    // clipboard back once the command that drew is done, or a box or dialog opens
+    // inside it.
     platform::PlayerClipboard playerClipboard_;
 };
 

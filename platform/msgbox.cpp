@@ -1,5 +1,7 @@
 #include "platform/msgbox.h"
 #include "platform/titlebar.h"
+#include "platform/windowframe.h"
+#include "platform/windowsystem.h"
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
@@ -10,8 +12,15 @@
 #include <QLabel>
 #include <QMargins>
 #include <QMessageBox>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSize>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -70,6 +79,32 @@ void Arrange(QMessageBox& box, const QString& caption)
     }
 }
 
+// A message box centred frame to frame over its parent (or on the screen) and kept
+// on it, under any window manager; Qt's own centring takes the frame it guesses.
+class MessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its final size here, before it is mapped.
+        QMessageBox::showEvent(event);
+        if (event->spontaneous() || !WindowsHavePlaces())
+            return;
+        OfferWindowFunctions(*this);
+        const QRect screen = this->screen()->geometry();
+        const QRect over = parentWidget() ? OuterRect(*parentWidget()->window()) : screen;
+        PlaceOuter(*this, [screen, over](QSize outer) {
+            QPoint p(over.left() + (over.width() - outer.width()) / 2,
+                     over.top() + (over.height() - outer.height()) / 2);
+            p.setX(std::max(screen.left(), std::min(p.x(), screen.left() + screen.width() - outer.width())));
+            p.setY(std::max(screen.top(), std::min(p.y(), screen.top() + screen.height() - outer.height())));
+            return p;
+        });
+    }
+};
+
 } // namespace
 
 int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
@@ -78,7 +113,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
     if (!parent)
         parent = QApplication::activeWindow();
 
-    QMessageBox box(parent);
+    MessageBox box(parent);
     box.setFont(DialogFont());
     box.setWindowTitle(caption);
     // Texts can carry outside words (a folder's name in a library error); never

@@ -1,15 +1,17 @@
 #include "platform/playerclipboard.h"
 
-#include "platform/handoverclipboard.h"
 #include "platform/waylandclipboard.h"
 #include "platform/x11clipboard.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QLatin1String>
+#include <QMetaObject>
 #include <QMimeData>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -27,6 +29,35 @@ bool Keepable(const QString& format)
     return ClipboardFormatIsContent(format) && format != QtImageFormat;
 }
 
+// Text first: over the limit, what is kept is what a player most likely pastes.
+int Rank(const QString& format)
+{
+    if (format.startsWith(QLatin1String("text/plain")))
+        return 0;
+    return format.startsWith(QLatin1String("text/")) ? 1 : 2;
+}
+
+// Every format that fits in MaxBytes, text first; null when none is offered.
+std::unique_ptr<QMimeData> KeepableCopy(const QMimeData& from)
+{
+    QStringList formats = from.formats();
+    formats.removeIf([](const QString& format) { return !Keepable(format); });
+    std::stable_sort(formats.begin(), formats.end(),
+                     [](const QString& a, const QString& b) { return Rank(a) < Rank(b); });
+    auto copy = std::make_unique<QMimeData>();
+    qsizetype total = 0;
+    for (const QString& format : formats) {
+        const QByteArray bytes = from.data(format);
+        if (total + bytes.size() > PlayerClipboard::MaxBytes)
+            continue;
+        total += bytes.size();
+        copy->setData(format, bytes);
+    }
+    if (copy->formats().isEmpty())
+        return nullptr;
+    return copy;
+}
+
 QMimeData* Copy(const QMimeData& from)
 {
     auto* copy = new QMimeData;
@@ -35,48 +66,143 @@ QMimeData* Copy(const QMimeData& from)
     return copy;
 }
 
+// A picture of the library's, kept as the game's own.
+std::unique_ptr<QMimeData> PictureCopy(const QMimeData& picture)
+{
+    auto copy = std::make_unique<QMimeData>();
+    copy->setImageData(picture.imageData());
+    for (const QString& format : picture.formats())
+        if (format != QtImageFormat)
+            copy->setData(format, picture.data(format));
+    return copy;
+}
+
+// What this process offers is a plain QMimeData; another program's offer comes
+// wrapped in a subclass of Qt's, and reading it would ask that program.
+bool Ours(const QMimeData* data)
+{
+    return data != nullptr && data->metaObject() == &QMimeData::staticMetaObject;
+}
+
+// Where the card library finds the keeper: a child of the application's
+// clipboard, called by name, so the library needs nothing of this program.
+class HandOverHook : public QObject {
+    Q_OBJECT
+public:
+    HandOverHook(PlayerClipboard& keeper, QObject* parent)
+        : QObject(parent)
+        , keeper_(keeper)
+    {
+        setObjectName(QStringLiteral("handOver"));
+    }
+    Q_INVOKABLE void HandOver(QMimeData* picture) { keeper_.HandOver(picture); }
+    PlayerClipboard& keeper() const { return keeper_; }
+
+private:
+    PlayerClipboard& keeper_;
+};
+
 } // namespace
 
 PlayerClipboard::PlayerClipboard(QObject* parent)
     : QObject(parent)
+    , x11_(X11ClipboardKeeper::Start())
 {
-    connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &PlayerClipboard::Changed);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    hook_ = new HandOverHook(*this, clipboard);
+    connect(clipboard, &QClipboard::changed, this, &PlayerClipboard::Changed);
 }
 
-PlayerClipboard::~PlayerClipboard() = default;
+PlayerClipboard::~PlayerClipboard()
+{
+    delete hook_.data();
+}
 
 void PlayerClipboard::Changed(QClipboard::Mode mode)
 {
-    if (mode != QClipboard::Clipboard || givingBack_)
+    // Where the pictures stay in the process, nothing the player copies concerns us.
+    if (mode != QClipboard::Clipboard || handingOver_ || givingBack_ || HandOverStaysInProcess())
         return;
-    // While a command draws, the changes are the library's hand-overs (another
-    // program's copy shows only through the event loop, which does not run then).
-    // Any other change is the player's: in another program, or in one of our
-    // own windows.
-    if (drawing_)
-        drawn_ = true;
-    else
+    // Anything but our own hand-overs and give-backs is the player's: a copy in
+    // another program, or in one of our own windows. The last picture is then no
+    // longer where the library left it; the window asks the library again.
+    own_.reset();
+    if (!x11_) {
         stale_ = true;
+        return;
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (Ours(data) && !data->hasFormat(CardSerialFormat)) {
+        if (auto copy = KeepableCopy(*data))
+            x11_->Keep(*copy);
+        else
+            x11_->Keep(QMimeData());
+    }
 }
 
-void PlayerClipboard::Begin()
+void PlayerClipboard::HandOver(QMimeData* picture)
 {
-    // Where the pictures never reach the system clipboard there is nothing to
-    // keep or give back: the player's clipboard is not read, let alone set.
-    if (depth_++ > 0 || HandOverStaysInProcess())
+    std::unique_ptr<QMimeData> data(picture);
+    // There the player's clipboard is neither kept nor given back: never touched.
+    if (HandOverStaysInProcess()) {
+        own_ = std::move(data);
         return;
-    if (stale_)
+    }
+    if (!pending_) {
+        pending_ = true;
+        QMetaObject::invokeMethod(this, &PlayerClipboard::Done, Qt::QueuedConnection);
+    }
+    if (x11_ && !x11_->MayTake()) {
+        own_ = std::move(data);
+        return;
+    }
+    if (!x11_ && stale_)
         Keep();
-    drawing_ = true;
-    drawn_ = false;
+    std::unique_ptr<QMimeData> copy(x11_ ? PictureCopy(*data) : nullptr);
+    own_.reset();
+    taken_ = true;
+    handingOver_ = true;
+    QGuiApplication::clipboard()->setMimeData(data.release());
+    handingOver_ = false;
+    // Could not take it after all: the picture stays the game's own.
+    if (x11_ && !x11_->Took())
+        own_ = std::move(copy);
 }
 
-void PlayerClipboard::End()
+PlayerClipboard* PlayerClipboard::Active()
 {
-    if (--depth_ > 0)
-        return;
-    drawing_ = false;
-    if (drawn_)
+    auto* hook = QGuiApplication::clipboard()->findChild<HandOverHook*>(QStringLiteral("handOver"),
+                                                                         Qt::FindDirectChildrenOnly);
+    return hook != nullptr ? &hook->keeper() : nullptr;
+}
+
+const QMimeData* PlayerClipboard::HandedOver()
+{
+    if (own_)
+        return own_.get();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (x11_ || !taken_)
+        return Ours(data) ? data : nullptr;
+    // Here the copy is given back as soon as the picture is read, so that nothing
+    // asks the clipboard between the command and the event loop's next turn; the
+    // picture stays readable, as the game's own, for the other places it is shown on.
+    if (Ours(data) && data->hasFormat(CardSerialFormat)) {
+        own_ = PictureCopy(*data);
+        taken_ = false;
+        GiveBack();
+        return own_.get();
+    }
+    return Ours(data) ? data : nullptr;
+}
+
+void PlayerClipboard::Done()
+{
+    pending_ = false;
+    const bool taken = taken_;
+    taken_ = false;
+    if (x11_)
+        x11_->GiveBack(taken);
+    else if (taken)
         GiveBack();
 }
 
@@ -88,32 +214,15 @@ void PlayerClipboard::Keep()
         kept_.reset();
         return;
     }
-    const QStringList formats = data->formats();
     // A picture of ours, left over or offered back by a clipboard history: the
     // player's clipboard is still what we hold.
-    if (formats.contains(CardSerialFormat))
+    if (data->formats().contains(CardSerialFormat))
         return;
-    auto copy = std::make_unique<QMimeData>();
-    qsizetype total = 0;
-    for (const QString& format : formats) {
-        if (!Keepable(format))
-            continue;
-        const QByteArray bytes = data->data(format);
-        total += bytes.size();
-        if (total > MaxBytes) {
-            kept_.reset();
-            return;
-        }
-        copy->setData(format, bytes);
-    }
-    if (copy->formats().isEmpty())
-        copy.reset();
-    kept_ = std::move(copy);
+    kept_ = KeepableCopy(*data);
 }
 
 void PlayerClipboard::GiveBack()
 {
-    drawn_ = false;
     QClipboard* clipboard = QGuiApplication::clipboard();
     // Someone copied after our last picture: theirs is the newest, and stays.
     const QMimeData* now = clipboard->mimeData();
@@ -131,46 +240,13 @@ void PlayerClipboard::GiveBack()
 
 void PlayerClipboard::ProgramEnds()
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->ownsClipboard())
-        return;
-    // Asked afresh: what another program offers comes wrapped in a subclass of
-    // Qt's, while what this process offers (our copy, or what the player copied
-    // in one of our windows) is a plain QMimeData.
-    const QMimeData* data = clipboard->mimeData();
-    if (data != nullptr && data->metaObject() == &QMimeData::staticMetaObject && !data->hasFormat(CardSerialFormat))
-        KeepClipboardAfterExit(*data);
-}
-
-PlayerClipboard::Command::Command(PlayerClipboard& keeper)
-    : keeper_(keeper)
-{
-    keeper_.Begin();
-}
-
-PlayerClipboard::Command::~Command()
-{
-    keeper_.End();
-}
-
-PlayerClipboard::Modal::Modal(PlayerClipboard& keeper)
-    : keeper_(keeper)
-{
-    if (!keeper_.drawing_)
-        return;
-    paused_ = true;
-    keeper_.drawing_ = false;
-    if (keeper_.drawn_)
-        keeper_.GiveBack();
-}
-
-PlayerClipboard::Modal::~Modal()
-{
-    if (!paused_)
-        return;
-    if (keeper_.stale_)
-        keeper_.Keep();
-    keeper_.drawing_ = true;
+    // On X11 the keeper holds the player's copy already, and takes the clipboard
+    // back if the game still owns it. Elsewhere the compositor and its clipboard
+    // manager decide what outlives its owner.
+    if (x11_)
+        x11_->GiveBack(true);
 }
 
 } // namespace platform
+
+#include "playerclipboard.moc"

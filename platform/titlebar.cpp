@@ -1,7 +1,8 @@
 #include "platform/titlebar.h"
 
 #include "platform/waylandwindow.h"
-#include "platform/windowframe.h"
+#include "platform/windowsystem.h"
+#include "platform/windowtext.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -5,10 +5,24 @@
 
 namespace platform {
 
-bool ClipboardFormatIsContent(const QString& format)
+namespace {
+
+bool OnWayland()
 {
     static const bool wayland = QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
-    return wayland || format.contains(u'/');
+    return wayland;
+}
+
+} // namespace
+
+bool ClipboardFormatIsContent(const QString& format)
+{
+    return OnWayland() || format.contains(u'/');
+}
+
+bool HandOverStaysInProcess()
+{
+    return OnWayland();
 }
 
 } // namespace platform

@@ -3,23 +3,19 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include <functional>
 
 class QWidget;
 
 namespace platform {
 
-// Whether the program may put its windows where it wants and learn where they are.
-// Wayland allows neither: there the compositor alone places windows.
-bool WindowsHavePlaces();
-
-// Whether the program draws its windows' title bars itself (AddTitleBar): on a
-// Wayland compositor that draws none. Qt's own Wayland title bar there offers to
-// maximise every window and looks like no other program's.
-bool ProgramDrawsTitleBars();
-
 // The frame the window manager puts around a top-level window (title bar and
 // borders, in logical pixels), also for a window not yet shown, whose frame does
-// not exist yet; zero with no window manager. Creates the native window.
+// not exist yet: asked of a manager that tells it beforehand, otherwise taken from
+// a shown window of ours of the same kind; zero with no window manager. Creates
+// the native window.
 QMargins WindowFrameMargins(QWidget& window);
 
 // The window's outer rectangle, frame included, in logical screen pixels.
@@ -27,5 +23,16 @@ QRect OuterRect(QWidget& window);
 
 // Puts the window's outer top-left corner at outer, shown or not yet shown.
 void MoveOuterTo(QWidget& window, QPoint outer);
+
+// Places a window not yet shown by its outer size: place gives the outer corner
+// for an outer size. Where the frame could only be guessed, the window is placed
+// once more as soon as the window manager has framed it, before it is drawn.
+void PlaceOuter(QWidget& window, const std::function<QPoint(QSize outerSize)>& place);
+
+// Tells the window manager what the window offers (Motif hints, read by every
+// common manager): moving always, closing and minimising where the window's
+// flags ask for their buttons, and neither resizing nor maximising a window of
+// fixed size. Call once its size and flags are set, before it is first shown.
+void OfferWindowFunctions(QWidget& window);
 
 } // namespace platform

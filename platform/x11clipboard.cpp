@@ -3,6 +3,8 @@
 #include "platform/xcb.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLatin1String>
 #include <QMimeData>
@@ -10,86 +12,30 @@
 #include <qguiapplication_platform.h>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cerrno>
 #include <cstring>
 #include <string>
-#include <vector>
+
+extern char** environ;
 
 namespace platform {
 
 namespace {
 
-struct Offer {
-    std::string target;
-    QByteArray bytes;
-};
-
-void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, const std::vector<xcb_atom_t>& atoms,
-            const std::vector<Offer>& offers, xcb_atom_t targets, uint32_t largest)
-{
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = XCB_ATOM_NONE;
-    const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
-    if (request.target == targets) {
-        std::vector<xcb_atom_t> list{targets};
-        list.insert(list.end(), atoms.begin(), atoms.end());
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
-                            static_cast<uint32_t>(list.size()), list.data());
-        notify.property = property;
-    } else {
-        for (std::size_t i = 0; i < atoms.size(); ++i) {
-            const QByteArray& bytes = offers[i].bytes;
-            if (atoms[i] != request.target || static_cast<uint32_t>(bytes.size()) > largest)
-                continue;
-            xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, atoms[i], 8,
-                                static_cast<uint32_t>(bytes.size()), bytes.constData());
-            notify.property = property;
-            break;
-        }
-    }
-    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
-}
-
-// The child's whole life: own the clipboard on a connection of its own and
-// serve it until another client takes it or the display goes.
-[[noreturn]] void Serve(const std::vector<Offer>& offers)
-{
-    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c))
-        _exit(0);
-    std::vector<xcb_atom_t> atoms;
-    for (const Offer& offer : offers)
-        atoms.push_back(xcb::Atom(c, offer.target));
-    const xcb_atom_t clipboard = xcb::Atom(c, "CLIPBOARD");
-    const xcb_atom_t targets = xcb::Atom(c, "TARGETS");
-    // A format bigger than one request is left out rather than sent in pieces.
-    const uint32_t largest = xcb_get_maximum_request_length(c) * 4 - 32;
-
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_window_t window = xcb_generate_id(c);
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
-                      XCB_COPY_FROM_PARENT, 0, nullptr);
-    xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
-    if (xcb::SelectionOwner(c, clipboard) != window)
-        _exit(0);
-    while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
-        const uint8_t type = event->response_type & 0x7f;
-        if (type == XCB_SELECTION_REQUEST)
-            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), atoms, offers, targets, largest);
-        std::free(event);
-        if (type == XCB_SELECTION_CLEAR)
-            break;
-    }
-    _exit(0);
-}
+constexpr const char* KeeperName = "corvelle-clipkeeper";
+// A frame at 60 Hz: the longest a command waits to hear whether the keeper holds
+// the player's copy (it answers within a round trip once it runs).
+constexpr int FrameMs = 16;
 
 // Qt's own connection on X11, else null.
 xcb_connection_t* X11Connection()
@@ -98,6 +44,51 @@ xcb_connection_t* X11Connection()
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr)
         return nullptr;
     return x11->connection();
+}
+
+// The keeper beside the program, with the socket to it; pid -1 when it could not
+// start. Started with posix_spawn, so nothing runs in a copy of this threaded
+// process, and with exactly three descriptors: the socket and /dev/null twice.
+pid_t Spawn(const QString& path, uint32_t base, uint32_t mask, int* socket)
+{
+    int pair[2];
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
+        return -1;
+    posix_spawn_file_actions_t files;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&files);
+    posix_spawnattr_init(&attributes);
+    posix_spawn_file_actions_adddup2(&files, pair[1], 0);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addclosefrom_np(&files, 3);
+    // A session of its own: the game's terminal closing does not reach it.
+    sigset_t none, all;
+    sigemptyset(&none);
+    sigfillset(&all);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setsigdefault(&attributes, &all);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    const std::string program = path.toStdString();
+    char baseText[16], maskText[16];
+    std::snprintf(baseText, sizeof baseText, "%x", base);
+    std::snprintf(maskText, sizeof maskText, "%x", mask);
+    char name[] = "corvelle-clipkeeper";
+    char* argv[] = {name, baseText, maskText, nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), &files, &attributes, argv, environ) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    close(pair[1]);
+    if (pid < 0) {
+        close(pair[0]);
+        return -1;
+    }
+    fcntl(pair[0], F_SETFL, fcntl(pair[0], F_GETFL) | O_NONBLOCK);
+    *socket = pair[0];
+    return pid;
 }
 
 } // namespace
@@ -111,36 +102,160 @@ bool ClipboardMayHoldData()
     return xcb::SelectionOwner(c, clipboard) != XCB_WINDOW_NONE;
 }
 
-void KeepClipboardAfterExit(const QMimeData& data)
+std::unique_ptr<X11ClipboardKeeper> X11ClipboardKeeper::Start()
 {
     xcb_connection_t* c = X11Connection();
     if (c == nullptr)
-        return;
-    // A clipboard manager takes the clipboard over as the program leaves.
-    if (xcb::SelectionOwner(c, xcb::Atom(c, "CLIPBOARD_MANAGER")) != XCB_WINDOW_NONE)
-        return;
+        return nullptr;
+    const QString path = QCoreApplication::applicationDirPath() + u'/' + QLatin1String(KeeperName);
+    if (!QFile::exists(path))
+        return nullptr;
+    std::unique_ptr<X11ClipboardKeeper> keeper(new X11ClipboardKeeper);
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    keeper->connection_ = c;
+    keeper->clipboard_ = xcb::Atom(c, "CLIPBOARD");
+    keeper->ownBase_ = setup->resource_id_base;
+    keeper->ownMask_ = setup->resource_id_mask;
+    keeper->pid_ = Spawn(path, keeper->ownBase_, keeper->ownMask_, &keeper->socket_);
+    if (keeper->pid_ < 0)
+        return nullptr;
+    return keeper;
+}
 
-    std::vector<Offer> offers;
-    for (const QString& format : data.formats()) {
-        const QByteArray bytes = data.data(format);
-        offers.push_back({format.toStdString(), bytes});
-        // Programs ask for text by the X11 name.
-        if (format == QLatin1String("text/plain"))
-            offers.push_back({"UTF8_STRING", bytes});
+X11ClipboardKeeper::~X11ClipboardKeeper()
+{
+    // The keeper outlives us when it holds the player's copy; it is reaped here
+    // only if it has already ended.
+    if (socket_ >= 0)
+        close(socket_);
+    if (pid_ > 0)
+        waitpid(pid_, nullptr, WNOHANG);
+}
+
+bool X11ClipboardKeeper::NextLine(std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const std::size_t eol = input_.find('\n');
+        if (eol != std::string::npos) {
+            line_ = input_.substr(0, eol);
+            input_.erase(0, eol + 1);
+            if (line_.rfind("K ", 0) == 0) {
+                keeperWindow_ = static_cast<uint32_t>(std::strtoul(line_.c_str() + 2, nullptr, 16));
+                continue;
+            }
+            if (line_ == "g") {
+                givingBack_ = givingBack_ > 0 ? givingBack_ - 1 : 0;
+                continue;
+            }
+            return true;
+        }
+        char buffer[256];
+        const ssize_t n = read(socket_, buffer, sizeof buffer);
+        if (n > 0) {
+            input_.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EINTR))
+            return false; // the keeper has gone: nothing more to hear
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            return false;
+        pollfd fd{socket_, POLLIN, 0};
+        poll(&fd, 1, static_cast<int>(left) + 1);
     }
+}
 
-    // X11 forgets a selection with its owner: a child of ours keeps offering it
-    // once we are gone, as command-line copy tools do. It holds nothing of ours
-    // open, so no one waits on it.
-    const pid_t child = fork();
-    if (child != 0)
-        return;
-    setsid();
-    const int null = open("/dev/null", O_RDWR);
-    for (int fd = 0; fd <= 2; ++fd)
-        dup2(null, fd);
-    close_range(3, ~0U, 0);
-    Serve(offers);
+bool X11ClipboardKeeper::MayTake()
+{
+    // A keeper that did not answer in time is not asked again in this command.
+    if (silent_)
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(FrameMs);
+    // A give-back still on its way would take the clipboard from this picture.
+    while (givingBack_ > 0 && NextLine(deadline)) {
+    }
+    if (givingBack_ > 0) {
+        silent_ = true;
+        return false;
+    }
+    // Nothing of the player's to lose on an empty clipboard or on one of our own
+    // (a copy in our windows has gone to the keeper already), and the keeper's own
+    // holds the player's copy.
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_window_t owner = xcb::SelectionOwner(c, clipboard_);
+    if (owner == XCB_WINDOW_NONE || (owner & ~ownMask_) == ownBase_ || (keeperWindow_ != 0 && owner == keeperWindow_))
+        return true;
+    // Someone else's: the keeper answers once it has caught up with the display,
+    // so its word is about the newest copy. One it is still reading (a hung
+    // owner's, or one made a moment ago) is left alone rather than waited for.
+    const std::string question = "Q " + std::to_string(++questions_) + '\n';
+    const std::string answer = "A " + std::to_string(questions_) + ' ';
+    if (Send(question.data(), question.size())) {
+        while (NextLine(deadline)) {
+            if (line_.rfind(answer, 0) == 0)
+                return line_ == answer + 'H';
+        }
+    }
+    silent_ = true;
+    return false;
+}
+
+bool X11ClipboardKeeper::Took()
+{
+    auto* c = static_cast<xcb_connection_t*>(connection_);
+    const xcb_window_t owner = xcb::SelectionOwner(c, clipboard_);
+    if (owner != XCB_WINDOW_NONE && (owner & ~ownMask_) == ownBase_) {
+        toolkitOwner_ = owner;
+        return true;
+    }
+    // The toolkit takes the clipboard with the time of the last event it has
+    // handled, which is older than a copy made since if no event came in between
+    // (commands run back to back). The keeper holds that copy: its window may take
+    // it now.
+    if (toolkitOwner_ == XCB_WINDOW_NONE)
+        return false;
+    xcb_set_selection_owner(c, toolkitOwner_, clipboard_, XCB_CURRENT_TIME);
+    return xcb::SelectionOwner(c, clipboard_) == toolkitOwner_;
+}
+
+bool X11ClipboardKeeper::Send(const char* bytes, std::size_t size)
+{
+    // Blocking for the copy's sake, which the keeper reads as it comes; a keeper
+    // that has gone is no signal to us.
+    const int flags = fcntl(socket_, F_GETFL);
+    fcntl(socket_, F_SETFL, flags & ~O_NONBLOCK);
+    std::size_t sent = 0;
+    while (sent < size) {
+        const ssize_t n = send(socket_, bytes + sent, size - sent, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        sent += static_cast<std::size_t>(n);
+    }
+    fcntl(socket_, F_SETFL, flags);
+    return sent == size;
+}
+
+void X11ClipboardKeeper::Keep(const QMimeData& data)
+{
+    QByteArray message;
+    const QStringList formats = data.formats();
+    for (const QString& format : formats) {
+        const QByteArray name = format.toUtf8();
+        const QByteArray bytes = data.data(format);
+        message += QByteArray::number(name.size()) + ' ' + QByteArray::number(bytes.size()) + '\n' + name + bytes;
+    }
+    message.prepend("D " + QByteArray::number(formats.size()) + '\n');
+    Send(message.constData(), static_cast<std::size_t>(message.size()));
+}
+
+void X11ClipboardKeeper::GiveBack(bool taken)
+{
+    silent_ = false;
+    if (taken && Send("G\n", 2))
+        ++givingBack_;
 }
 
 } // namespace platform

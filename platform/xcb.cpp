@@ -50,6 +50,16 @@ std::vector<uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t
     return {values, values + reply->value_len};
 }
 
+void SetProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                   const std::vector<uint32_t>& values)
+{
+    if (property == XCB_ATOM_NONE || type == XCB_ATOM_NONE)
+        return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 32, static_cast<uint32_t>(values.size()),
+                        values.data());
+    xcb_flush(c);
+}
+
 std::optional<xcb_window_t> WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property)
 {
     const std::vector<uint32_t> values = Property32(c, w, property, XCB_ATOM_WINDOW, 1);
@@ -75,6 +85,24 @@ bool ManagerSupports(xcb_connection_t* c, std::string_view atom)
     const std::vector<uint32_t> supported =
         Property32(c, Root(c), ExistingAtom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 4096);
     return std::find(supported.begin(), supported.end(), wanted) != supported.end();
+}
+
+xcb_atom_t RequestProperty(const xcb_selection_request_event_t& request)
+{
+    return request.property == XCB_ATOM_NONE ? request.target : request.property;
+}
+
+void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t property)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
+    xcb_flush(c);
 }
 
 void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5])

@@ -36,6 +36,10 @@ xcb_window_t SelectionOwner(xcb_connection_t* c, xcb_atom_t selection);
 std::vector<uint32_t> Property32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
                                  uint32_t max);
 
+// Replaces a 32-bit property of type with values.
+void SetProperty32(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                   const std::vector<uint32_t>& values);
+
 // A property holding exactly one window.
 std::optional<xcb_window_t> WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property);
 
@@ -45,6 +49,14 @@ std::optional<xcb_window_t> ManagerCheckWindow(xcb_connection_t* c);
 
 // Whether the running window manager lists the atom in _NET_SUPPORTED.
 bool ManagerSupports(xcb_connection_t* c, std::string_view atom);
+
+// The property a selection request is to be answered in: the one it names, or
+// for an old client that names none, the target.
+xcb_atom_t RequestProperty(const xcb_selection_request_event_t& request);
+
+// The requestor is told the request is done: the answer is in property, or it
+// was refused (XCB_ATOM_NONE).
+void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t property);
 
 // A 32-bit client message about window w, sent to the root where the window
 // manager listens for requests.

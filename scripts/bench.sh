@@ -3,8 +3,12 @@
 # the rules, the card library's hand-over (offscreen and on X11), a Deal through
 # the window on X11, the first Deal of a process against a cached one, and the
 # program's start-up time and peak memory against a bare Qt window and one with a
-# menu bar.
+# menu bar (the deck's faces cached, not cached, and the deck hidden), its start-up
+# beside a hung clipboard owner against an answering one, and the wake-ups of the
+# program left alone, open and minimised.
 #   scripts/bench.sh [BUILD_DIR] [RUNS]   default build/release (cmake --preset release), 30 runs
+# With CORVELLE_BENCH_BEFORE set to the bin folder of another build (say, main's),
+# its program is started beside this one in the start-up and idle runs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -18,8 +22,8 @@ else
   cmake --preset release -DCORVELLE_BENCH=ON >/dev/null
 fi
 runs=${2:-30}
-targets=(corvelle vbcards bench_game bench_cardlib bench_deal bench_firstdeal bench_minimal_window
-  bench_minimal_menu_window bench_startup bench_startup_wayland)
+targets=(corvelle vbcards corvelle-clipkeeper clipowner bench_withowner bench_game bench_cardlib bench_deal
+  bench_firstdeal bench_minimal_window bench_minimal_menu_window bench_startup bench_idle bench_startup_wayland)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
 xvfb=$repo/tests/support/with-xvfb.sh
@@ -31,7 +35,35 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/corvelle"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/corvelle/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/corvelle/"
+clipowner=$(cd "$build/tests/app" && pwd)/clipowner
+printf 'what the player copied\n' >"$work/copied"
+# Nothing of the player's cache either: the deck's faces go to folders of our own.
+export XDG_CACHE_HOME=$work/cache
+mkdir "$work/nodeck"
+
+# The program in the environment of one way of starting, under the same process id.
+wrapper() {
+  local name=$1 program=$2 setup=$3
+  printf '#!/bin/sh\n%s\nexec env %s "%s"\n' "${setup%%|*}" "${setup#*|}" "$program" >"$work/$name"
+  chmod +x "$work/$name"
+}
+wrapper warm "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-warm"
+# A cache folder of its own for every cold start, named by the shell's (and so the
+# program's) process id: no other process to start before it.
+wrapper cold "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-cold/\$\$"
+wrapper hidden "$work/corvelle/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
+startups=(Warm:Corvelle "$work/warm" Cold:Corvelle "$work/cold" DeckHidden:Corvelle "$work/hidden")
+idlers=(Corvelle "$work/warm")
+if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
+  mkdir "$work/before-build"
+  cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
+  [ ! -e "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" ] || cp "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" "$work/before-build/"
+  wrapper before "$work/before-build/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
+  wrapper before-hidden "$work/before-build/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
+  startups+=(Before:Corvelle "$work/before" BeforeHidden:Corvelle "$work/before-hidden")
+  idlers+=(Corvelle "$work/before")
+fi
 
 # A benchmark that fails is reported and the others still run.
 failed=()
@@ -49,17 +81,24 @@ section "Card library hand-over, offscreen clipboard (bench_cardlib)" \
 section "Card library hand-over, X11 clipboard on Xvfb (bench_cardlib)" "$xvfb" "$bin/bench_cardlib"
 section "A Deal of nine cards through the window, repaint included, on Xvfb (bench_deal; target under 8 ms)" \
   "$xvfb" "$bin/bench_deal"
-section "The first Deal, faces from the card deck, against a cached Deal, and a whole game's peak memory, on Xvfb (bench_firstdeal; targets within 2x and one frame at 60 Hz)" \
+section "The first Deal, faces from the card deck cached or not, against a cached Deal, and a whole game's peak memory, on Xvfb (bench_firstdeal; targets with the faces cached within 1.2x and one frame at 60 Hz)" \
   "$xvfb" "$bin/bench_firstdeal" "$((runs / 2 > 0 ? runs / 2 : 1))"
-section "Start-up and peak memory on Xvfb (bench_startup; targets within 1.3x of the minimal Qt window)" \
-  "$xvfb" "$bin/bench_startup" "$runs" Minimal "$bin/bench_minimal_window" \
-  MinimalMenu "$bin/bench_minimal_menu_window" Corvelle "$work/corvelle/corvelle"
+section "Start-up and peak memory on Xvfb (bench_startup; targets: start-up unchanged, the warm cache's memory within 1.02x of the deck hidden)" \
+  "$xvfb" "$bin/bench_startup" "$runs" MinimalMenu "$bin/bench_minimal_menu_window" \
+  Minimal "$bin/bench_minimal_window" "${startups[@]}"
+section "Idle, open and minimised, under openbox on Xvfb (bench_idle; targets at most 2 wake-ups a minute open, none minimised)" \
+  "$xvfb" --wm openbox "$bin/bench_idle" "${CORVELLE_BENCH_IDLE_SECONDS:-60}" \
+  MinimalMenu "$bin/bench_minimal_menu_window" "${idlers[@]}"
+section "Start-up beside a clipboard owner that never answers, against one that does, on Xvfb (bench_startup, the answering owner first; target within 1.2x)" \
+  "$xvfb" "$bin/bench_startup" --target 1.2 "$runs" \
+  Answering:Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner UTF8_STRING=$work/copied" \
+  Hung:Corvelle "$bin/bench_withowner $work/corvelle/corvelle $clipowner -s UTF8_STRING=$work/copied"
 # The floors without the GL integration the game never loads, so that all three
 # start alike.
 for compositor in weston kwin sway; do
   section "Start-up to the first frame and peak memory on Wayland under $compositor (bench_startup_wayland)" \
     env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$xvfb" --wayland "$compositor" "$bin/bench_startup_wayland" \
-    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$work/corvelle/corvelle"
+    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$work/warm"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -4,6 +4,7 @@
 #include "platform/titlebar.h"
 #include "platform/twips.h"
 #include "platform/windowframe.h"
+#include "platform/windowsystem.h"
 #include "platform/windowtext.h"
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
@@ -21,6 +22,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 namespace winutil {
 
@@ -39,14 +41,6 @@ ScreenTwips ScreenOf(const QWidget& widget)
     return {platform::TwipsPerPixelX(screen), platform::TwipsPerPixelY(screen), platform::ScreenSizeTwips(&widget)};
 }
 
-// The outer size, title bar and border included, also before the window is
-// first shown.
-QSize OuterSizeTwips(QWidget& window, const ScreenTwips& s)
-{
-    const QSize pixels = platform::OuterRect(window).size();
-    return {pixels.width() * s.perPixelX, pixels.height() * s.perPixelY};
-}
-
 Position PositionTwips(QWidget& window, const ScreenTwips& s)
 {
     const QPoint outer = platform::OuterRect(window).topLeft();
@@ -58,36 +52,41 @@ int ToPixels(int32_t twips, int perPixel)
     return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
 }
 
-void MoveTo(QWidget& window, Position p, const ScreenTwips& s)
+// Places the window by its outer size, title bar and border included, in twips:
+// place gives the outer corner for that size.
+void PlaceTwips(QWidget& window, const ScreenTwips& s, const std::function<Position(QSize outer)>& place)
 {
-    platform::MoveOuterTo(window, QPoint(ToPixels(p.left, s.perPixelX), ToPixels(p.top, s.perPixelY)));
+    platform::PlaceOuter(window, [s, place](QSize pixels) {
+        const Position p = place(QSize(pixels.width() * s.perPixelX, pixels.height() * s.perPixelY));
+        return QPoint(ToPixels(p.left, s.perPixelX), ToPixels(p.top, s.perPixelY));
+    });
 }
 
 // A remembered place, or centred over the parent or the screen; kept on screen.
 void PlaceDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
 {
     const ScreenTwips s = ScreenOf(parent ? *parent : dialog);
-    const QSize size = OuterSizeTwips(dialog, s);
 
-    Position p;
+    Position remembered;
     if (places.RememberPlacement == 1) {
-        p.left = places.GetPlacementValue(dialog.tag() + QStringLiteral("Left"), 0);
-        p.top = places.GetPlacementValue(dialog.tag() + QStringLiteral("Top"), 0);
+        remembered.left = places.GetPlacementValue(dialog.tag() + QStringLiteral("Left"), 0);
+        remembered.top = places.GetPlacementValue(dialog.tag() + QStringLiteral("Top"), 0);
     }
     // (0, 0) is also what a dialog that was never closed through CloseDialog reads.
-    if (places.RememberPlacement == 0 || p == Position{}) {
-        if (parent) {
-            // Frame to frame: the parent's outer rectangle, the dialog's outer size.
-            const QRect outer = platform::OuterRect(*parent->window());
-            p = CentreOverParent(outer.left(), outer.top(), outer.left() + outer.width(),
-                                 outer.top() + outer.height(), s.perPixelX, s.perPixelY, size.width(),
+    const bool centre = places.RememberPlacement == 0 || remembered == Position{};
+    // Frame to frame: the parent's outer rectangle, the dialog's outer size.
+    const QRect parentOuter = parent ? platform::OuterRect(*parent->window()) : QRect();
+
+    PlaceTwips(dialog, s, [=](QSize size) {
+        Position p = remembered;
+        if (centre && parent)
+            p = CentreOverParent(parentOuter.left(), parentOuter.top(), parentOuter.left() + parentOuter.width(),
+                                 parentOuter.top() + parentOuter.height(), s.perPixelX, s.perPixelY, size.width(),
                                  size.height());
-        } else {
+        else if (centre)
             p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
-        }
-    }
-    p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
-    MoveTo(dialog, p, s);
+        return KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
+    });
 
     // Dialog windows here have no system menu of their own, so there are no
     // task-switch entries or separators to take out of it.
@@ -126,16 +125,18 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
 {
+    platform::OfferWindowFunctions(window);
     if (!platform::WindowsHavePlaces())
         return;
     const ScreenTwips s = ScreenOf(window);
-    const QSize size = OuterSizeTwips(window, s);
-    Position p{places.GetPlacementValue(tag + QStringLiteral("Left"), -1),
-               places.GetPlacementValue(tag + QStringLiteral("Top"), -1)};
-    if (MainWindowNeedsCentring(p))
-        p = CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height());
-    p = KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
-    MoveTo(window, p, s);
+    const Position remembered{places.GetPlacementValue(tag + QStringLiteral("Left"), -1),
+                              places.GetPlacementValue(tag + QStringLiteral("Top"), -1)};
+    PlaceTwips(window, s, [=](QSize size) {
+        const Position p = MainWindowNeedsCentring(remembered)
+            ? CentreOnScreen(size.width(), size.height(), s.size.width(), s.size.height())
+            : remembered;
+        return KeepOnScreen(p, size.width(), size.height(), s.size.width(), s.size.height());
+    });
 }
 
 void SaveWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
@@ -159,6 +160,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
         platform::AddTitleBar(dialog, platform::TitleButtons::Close);
+        platform::OfferWindowFunctions(dialog);
         if (platform::WindowsHavePlaces())
             PlaceDialog(places, parent, dialog);
     }

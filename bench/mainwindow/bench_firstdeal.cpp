@@ -5,10 +5,12 @@
 //
 //   bench_firstdeal [RUNS]     on a real X11 display (scripts/bench.sh: a private Xvfb)
 //
-// starts itself RUNS times in each of three ways, interleaved:
-//   deck   the first Deal a quick player's click (300 ms) after the window is exposed
-//   early  the first Deal the moment the window is exposed, while the deck may still
-//          be being read: the worst case
+// starts itself RUNS times in each of these ways, interleaved:
+//   deck   the first Deal a quick player's click (300 ms) after the window is exposed,
+//          the deck's faces cached on disk by an earlier start
+//   warm   the first Deal the moment the window is exposed, the faces cached
+//   cold   the same with an empty cache folder: the deck is read and its faces
+//          painted while the Deal waits, the worst case
 //   own    as deck, with the data folders hiding the deck: the library's own faces
 // Each child then times five Deals of the same cards in new games and plays a whole
 // game (up to its last pair, which would ask for a name) before reading its VmHWM.
@@ -160,6 +162,7 @@ struct Way {
     const char* what;
     QStringList args;
     bool hideDeck;
+    bool coldCache;
     std::vector<double> first, cached, peak;
 };
 
@@ -170,10 +173,12 @@ double Median(std::vector<double> v)
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
-bool Sample(Way& way, const QString& self, const QString& noDeck)
+bool Sample(Way& way, const QString& self, const QString& noDeck, const QString& warmCache)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir coldCache;
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), way.coldCache ? coldCache.path() : warmCache);
     if (way.hideDeck) {
         env.insert(QStringLiteral("XDG_DATA_DIRS"), noDeck);
         env.insert(QStringLiteral("XDG_DATA_HOME"), noDeck);
@@ -207,18 +212,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
     QTemporaryDir noDeck;
-    if (!noDeck.isValid())
+    QTemporaryDir warmCache;
+    if (!noDeck.isValid() || !warmCache.isValid())
         return 1;
     const QString child = QStringLiteral("--child");
+    const QString early = QStringLiteral("early");
     std::vector<Way> ways = {
-        {"deck", "faces from the deck, Deal 300 ms after the window is exposed", {child, QStringLiteral("deck")}, false, {}, {}, {}},
-        {"early", "faces from the deck, Deal the moment the window is exposed", {child, QStringLiteral("early")}, false, {}, {}, {}},
-        {"own", "the library's own faces (deck hidden), Deal after 300 ms", {child, QStringLiteral("own")}, true, {}, {}, {}},
+        {"deck", "faces from the deck cached, Deal 300 ms after the window is exposed", {child, QStringLiteral("deck")}, false, false, {}, {}, {}},
+        {"warm", "faces from the deck cached, Deal the moment the window is exposed", {child, early}, false, false, {}, {}, {}},
+        {"cold", "faces from the deck, nothing cached, Deal the moment the window is exposed", {child, early}, false, true, {}, {}, {}},
+        {"own", "the library's own faces (deck hidden), Deal after 300 ms", {child, QStringLiteral("own")}, true, false, {}, {}, {}},
     };
     const QString self = QCoreApplication::applicationFilePath();
+    // An uncounted start fills the warm cache, as any earlier game did.
+    Way prime = ways.front();
+    if (!Sample(prime, self, noDeck.path(), warmCache.path()))
+        return 1;
     for (int run = 0; run < runs; ++run)
         for (Way& way : ways)
-            if (!Sample(way, self, noDeck.path()))
+            if (!Sample(way, self, noDeck.path(), warmCache.path()))
                 return 1;
 
     std::printf("First Deal of a process against a later Deal of the same nine cards, cached, %d runs each:\n", runs);
@@ -230,12 +242,12 @@ int main(int argc, char** argv)
                     *std::max_element(way.first.begin(), way.first.end()), cached, first / cached,
                     Median(way.peak) / 1024.0, way.what);
     }
-    const Way& deck = ways.front();
-    const double first = Median(deck.first), cached = Median(deck.cached);
-    const double worst = *std::max_element(deck.first.begin(), deck.first.end());
-    std::printf("  deck: first Deal %.2fx a cached one (target 2x: %s); slowest first Deal %.2f ms "
+    const Way& warm = ways[1];
+    const double first = Median(warm.first), cached = Median(warm.cached);
+    const double worst = *std::max_element(warm.first.begin(), warm.first.end());
+    std::printf("  warm: first Deal at once %.2fx a cached one (target 1.2x: %s); slowest first Deal %.2f ms "
                 "(target one frame at 60 Hz, %.1f ms: %s)\n",
-                first / cached, first / cached <= 2.0 ? "met" : "MISSED", worst, FrameMs,
+                first / cached, first / cached <= 1.2 ? "met" : "MISSED", worst, FrameMs,
                 worst <= FrameMs ? "met" : "MISSED");
     return 0;
 }

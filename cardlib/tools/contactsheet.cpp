@@ -1,8 +1,8 @@
 #include "cardlib/tools/contactsheet.h"
 
 #include "game/cardlibrary.h"
-#include "platform/handoverclipboard.h"
 
+#include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -28,6 +28,11 @@ const char* const SuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"}; // c
 const char* const BackNames[] = {"Crown Royal", "Butterfly", "Starlet", "Fractal Design",
                                  "Happy Face", "Grey Design", "Yellow Dashes"};
 
+QImage TakeFromClipboard()
+{
+    return QGuiApplication::clipboard()->image();
+}
+
 } // namespace
 
 QSize ContactSheetSize()
@@ -42,16 +47,16 @@ ContactSheet MakeContactSheet(game::CardLibrary& library)
     for (int code = 1; code <= 52; ++code) {
         library.GetCard(static_cast<int16_t>(code));
         const QString name = QString::fromUtf8(RankNames[(code - 1) % 13]) + QString::fromUtf8(SuitSymbols[(code - 1) / 13]);
-        result.pictures.push_back({QStringLiteral("%1  %2").arg(code).arg(name), platform::HandOverImage()});
+        result.pictures.push_back({QStringLiteral("%1  %2").arg(code).arg(name), TakeFromClipboard()});
     }
     for (int design = 1; design <= 7; ++design) {
         library.GetCardBack(static_cast<int16_t>(design));
-        result.pictures.push_back({QString::fromUtf8(BackNames[design - 1]), platform::HandOverImage()});
+        result.pictures.push_back({QString::fromUtf8(BackNames[design - 1]), TakeFromClipboard()});
     }
     library.GetCardMisc(1);
-    result.pictures.push_back({QStringLiteral("Empty deck"), platform::HandOverImage()});
+    result.pictures.push_back({QStringLiteral("Empty deck"), TakeFromClipboard()});
     library.GetCardMisc(2);
-    result.pictures.push_back({QStringLiteral("Empty place"), platform::HandOverImage()});
+    result.pictures.push_back({QStringLiteral("Empty place"), TakeFromClipboard()});
 
     qreal dpr = 1.0;
     for (const SheetPicture& picture : result.pictures)

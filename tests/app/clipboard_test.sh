@@ -21,14 +21,12 @@ printf 'file:///home/player/notes.txt\r\n' >"$work/copied/text_uri-list"
 convert -size 9x7 xc:'#c81e5a' "png:$work/copied/image_png"
 targets=(UTF8_STRING text/html text/uri-list image/png)
 
-"$clipowner" UTF8_STRING="$work/copied/UTF8_STRING" text/html="$work/copied/text_html" \
-  text/uri-list="$work/copied/text_uri-list" image/png="$work/copied/image_png" >"$work/owner.log" &
+# The other client says "ready" once it owns the clipboard.
+exec {owner}< <(exec "$clipowner" UTF8_STRING="$work/copied/UTF8_STRING" text/html="$work/copied/text_html" \
+  text/uri-list="$work/copied/text_uri-list" image/png="$work/copied/image_png")
 pids+=("$!")
-for _ in $(seq 100); do
-  grep -q ready "$work/owner.log" && break
-  sleep 0.05
-done
-grep -q ready "$work/owner.log" || fail "the other client did not take the clipboard"
+read -r -t 60 -u "$owner" said && [ "$said" = ready ] ||
+  fail "the other client did not take the clipboard within 60 s"
 
 # expect_clipboard WHEN: every format the player copied is offered, byte for byte.
 expect_clipboard() {
@@ -43,30 +41,40 @@ expect_clipboard() {
   done
 }
 
-# key WINDOW KEYS...: keys typed into the window, then time for the command.
+# type_into WINDOW KEYS...: keys typed into the window.
+type_into() {
+  xdotool windowfocus --sync "$1" key --clearmodifiers "${@:2}"
+}
+
+# settled WHAT: once the table answers a ping the program has handled every key
+# typed before, and the command they gave is done; once it answers the next, it
+# has also painted what the command changed.
+settled() {
+  "$xwin" ping "$window" 60000 && "$xwin" ping "$window" 60000 || fail "the program did not come back from $1"
+}
+
+# key WINDOW KEYS...: keys typed into the window, and the command done.
 key() {
-  local window=$1
-  shift
-  xdotool windowfocus --sync "$window" key --clearmodifiers "$@"
-  sleep 0.5
+  type_into "$@"
+  settled "the keys ${*:2}"
 }
 
 # answer_box PID: the program's Yes/No box is up; Yes (the default button) is pressed.
 answer_box() {
   local box
-  box=$("$xwin" wait "$1" "Exit Game?" 10000) || fail "no \"Exit Game?\" box"
-  key "$box" Return
+  box=$("$xwin" wait "$1" "Exit Game?" 60000) || fail "no \"Exit Game?\" box"
+  type_into "$box" Return
 }
 
 shot() { import -window "$1" "$2"; }
 
 mkdir "$work/game"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/game/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
 "$work/game/corvelle" >"$work/program.log" 2>&1 &
 game=$!
 pids+=("$game")
-window=$("$xwin" wait "$game" Corvelle 20000) || fail "the program showed no window"
-sleep 0.5
+window=$("$xwin" wait "$game" Corvelle 60000) || fail "the program showed no window"
+settled "starting"
 expect_clipboard "after start-up"
 
 key "$window" space # the Deal button has the focus
@@ -85,6 +93,7 @@ expect_clipboard "after a change of back"
 # A game is in progress: New Game asks first, which shows the Deal happened.
 key "$window" alt+f n
 answer_box "$game"
+settled "New Game"
 expect_clipboard "after New Game"
 
 # The game counts as in progress until the next one is dealt: closing asks too.
@@ -92,11 +101,11 @@ expect_clipboard "after New Game"
 closing=$!
 answer_box "$game"
 wait "$closing" || fail "the window did not close"
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   kill -0 "$game" 2>/dev/null || break
   sleep 0.1
 done
-kill -0 "$game" 2>/dev/null && fail "the program did not end"
+kill -0 "$game" 2>/dev/null && fail "the program did not end within 60 s"
 wait "$game" || fail "the program ended with status $?"
 expect_clipboard "after the program ended"
 

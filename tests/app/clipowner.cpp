@@ -5,62 +5,95 @@
 //                                   each TARGET with FILE's bytes; prints "ready"
 //                                   once it owns them, and serves until it has
 //                                   lost every one or is terminated
+//   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
+//                                   never answers a request; with -r it takes the
+//                                   clipboard again every second, until terminated,
+//                                   else it ends once it has lost the clipboard
 //
-// Each file must fit in one X request (a few hundred KiB is safe).
+// Files larger than 256 KiB go out in pieces (ICCCM's INCR).
+#include "platform/xcb.h"
+
 #include <xcb/xcb.h>
 
+#include <poll.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* c, const std::string& name)
-{
-    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(name.size()), name.c_str()), nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
+using platform::xcb::Atom;
+
+constexpr std::size_t Piece = 256 * 1024;
 
 struct Offer {
     xcb_atom_t target;
     std::string bytes;
 };
 
-void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t targets,
-            const std::vector<Offer>& offers)
+// A paste in pieces: the next goes out once the requestor deleted the last.
+struct Transfer {
+    xcb_window_t requestor;
+    xcb_atom_t property;
+    const Offer* offer;
+    std::size_t offset;
+};
+std::vector<Transfer> transfers;
+
+void NextPiece(xcb_connection_t* c, const xcb_property_notify_event_t& e)
 {
-    xcb_selection_notify_event_t notify{};
-    notify.response_type = XCB_SELECTION_NOTIFY;
-    notify.time = request.time;
-    notify.requestor = request.requestor;
-    notify.selection = request.selection;
-    notify.target = request.target;
-    notify.property = XCB_ATOM_NONE;
-    const xcb_atom_t property = request.property == XCB_ATOM_NONE ? request.target : request.property;
+    if (e.state != XCB_PROPERTY_DELETE)
+        return;
+    for (auto t = transfers.begin(); t != transfers.end(); ++t) {
+        if (t->requestor != e.window || t->property != e.atom)
+            continue;
+        const std::size_t n = std::min(Piece, t->offer->bytes.size() - t->offset);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t->requestor, t->property, t->offer->target, 8,
+                            static_cast<uint32_t>(n), t->offer->bytes.data() + t->offset);
+        xcb_flush(c);
+        t->offset += n;
+        if (n == 0)
+            transfers.erase(t);
+        return;
+    }
+}
+
+void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t targets,
+            xcb_atom_t incr, const std::vector<Offer>& offers)
+{
+    xcb_atom_t answered = XCB_ATOM_NONE;
+    const xcb_atom_t property = platform::xcb::RequestProperty(request);
     if (request.target == targets) {
         std::vector<xcb_atom_t> list{targets};
         for (const Offer& offer : offers)
             list.push_back(offer.target);
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, XCB_ATOM_ATOM, 32,
                             static_cast<uint32_t>(list.size()), list.data());
-        notify.property = property;
+        answered = property;
     } else {
-        for (const Offer& offer : offers)
-            if (offer.target == request.target) {
+        for (const Offer& offer : offers) {
+            if (offer.target != request.target)
+                continue;
+            if (offer.bytes.size() > Piece) {
+                const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+                xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &mask);
+                const auto size = static_cast<uint32_t>(offer.bytes.size());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1, &size);
+                transfers.push_back({request.requestor, property, &offer, 0});
+            } else {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target, 8,
                                     static_cast<uint32_t>(offer.bytes.size()), offer.bytes.data());
-                notify.property = property;
             }
+            answered = property;
+        }
     }
-    xcb_send_event(c, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&notify));
-    xcb_flush(c);
+    platform::xcb::Notify(c, request, answered);
 }
 
 } // namespace
@@ -68,11 +101,14 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
 int main(int argc, char** argv)
 {
     int first = 1;
-    const bool primary = argc > 1 && std::strcmp(argv[1], "-p") == 0;
-    if (primary)
-        ++first;
+    bool primary = false, stuck = false, retake = false;
+    for (; first < argc && argv[first][0] == '-'; ++first) {
+        primary = primary || std::strcmp(argv[first], "-p") == 0;
+        stuck = stuck || std::strcmp(argv[first], "-s") == 0;
+        retake = retake || std::strcmp(argv[first], "-r") == 0;
+    }
     if (first >= argc) {
-        std::fputs("usage: clipowner [-p] TARGET=FILE...\n", stderr);
+        std::fputs("usage: clipowner [-p] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
         return 2;
     }
 
@@ -90,10 +126,12 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "clipowner: cannot read %s\n", argv[i]);
             return 2;
         }
-        offers.push_back({Atom(c, argument.substr(0, equals)),
-                          std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>())});
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        offers.push_back({Atom(c, argument.substr(0, equals)), std::move(bytes).str()});
     }
     const xcb_atom_t targets = Atom(c, "TARGETS");
+    const xcb_atom_t incr = Atom(c, "INCR");
     std::vector<xcb_atom_t> selections{Atom(c, "CLIPBOARD")};
     if (primary)
         selections.push_back(XCB_ATOM_PRIMARY);
@@ -105,15 +143,36 @@ int main(int argc, char** argv)
     for (xcb_atom_t selection : selections)
         xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
     for (xcb_atom_t selection : selections) {
-        std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&std::free)> owner(
-            xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr), &std::free);
-        if (!owner || owner->owner != window) {
+        if (platform::xcb::SelectionOwner(c, selection) != window) {
             std::fputs("clipowner: cannot own the selection\n", stderr);
             return 1;
         }
     }
     std::puts("ready");
     std::fflush(stdout);
+
+    // Hung: requests pile up unanswered, and with -r the clipboard is taken again
+    // each second, as a frozen remote desktop's sync might.
+    if (stuck) {
+        pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+        for (;;) {
+            poll(&fd, 1, 1000);
+            bool lost = false;
+            while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                lost = lost || (event->response_type & 0x7f) == XCB_SELECTION_CLEAR;
+                std::free(event);
+            }
+            if (xcb_connection_has_error(c))
+                return 1;
+            // Once taken from it, the hung program of a single copy is of no more use.
+            if (lost && !retake)
+                return 0;
+            if (retake) {
+                xcb_set_selection_owner(c, window, selections.front(), XCB_CURRENT_TIME);
+                xcb_flush(c);
+            }
+        }
+    }
 
     std::size_t owned = selections.size();
     while (owned > 0) {
@@ -122,7 +181,10 @@ int main(int argc, char** argv)
             return 1;
         switch (event->response_type & 0x7f) {
         case XCB_SELECTION_REQUEST:
-            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), targets, offers);
+            Answer(c, *reinterpret_cast<xcb_selection_request_event_t*>(event), targets, incr, offers);
+            break;
+        case XCB_PROPERTY_NOTIFY:
+            NextPiece(c, *reinterpret_cast<xcb_property_notify_event_t*>(event));
             break;
         case XCB_SELECTION_CLEAR:
             --owned;

@@ -39,6 +39,7 @@ root=$work/root$prefix
 app=$root/$libdir/corvelle
 [ -x "$app/corvelle" ] && [ -f "$app/corvelle" ] || fail "no program in $libdir/corvelle"
 [ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
+[ -x "$app/corvelle-clipkeeper" ] || fail "no corvelle-clipkeeper beside the program"
 # The build tree is gone on a player's machine: nothing may point back into it.
 if readelf -d "$app/corvelle" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
   fail "the installed program's RPATH points into the build tree"

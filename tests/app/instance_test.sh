@@ -39,8 +39,9 @@ alive() { kill -0 "$1" 2>/dev/null; }
 # main_window PID: the id of PID's main window, which must be its only window.
 main_window() {
   local id
-  id=$("$xwin" wait "$1" Corvelle 20000) || fail "process $1 showed no window titled Corvelle"
-  sleep 0.3 # let anything else the copy opens at start-up appear too
+  id=$("$xwin" wait "$1" Corvelle 60000) || fail "process $1 showed no window titled Corvelle"
+  # Once it answers a ping its start-up is over, and whatever else it opened is up.
+  "$xwin" ping "$id" 60000 || fail "process $1 did not finish starting"
   local windows
   windows=$("$xwin" list "$1")
   [ "$(wc -l <<<"$windows")" -eq 1 ] || fail "process $1 shows more than its main window: $windows"
@@ -62,15 +63,14 @@ firstWindow=$(main_window "$first")
 # else, waits for the box to be dismissed and then leaves.
 start "$dirA"
 second=$started
-box=$("$xwin" wait "$second" Corvelle 20000) || fail "the second copy showed no message box"
-sleep 0.3
+box=$("$xwin" wait "$second" Corvelle 60000) || fail "the second copy showed no message box"
+"$xwin" ping "$box" 60000 || fail "the second copy did not come to its box"
 boxes=$("$xwin" list "$second")
 [ "$(wc -l <<<"$boxes")" -eq 1 ] || fail "the second copy shows more than its box: $boxes"
 grep -q "^$box dialog " <<<"$boxes" || fail "the second copy's window is not a dialog: $boxes"
-sleep 0.5
 alive "$second" || fail "the second copy left before its box was dismissed"
 xdotool windowfocus --sync "$box" key --clearmodifiers Return
-wait_exit "$second" 10 || fail "the second copy still runs after its box was dismissed"
+wait_exit "$second" 60 || fail "the second copy still runs after its box was dismissed"
 alive "$first" || fail "the first copy ended when the second was refused"
 "$xwin" list "$first" | grep -q "^$firstWindow normal " || fail "the first copy's window is gone"
 
@@ -79,7 +79,7 @@ start "$dirB"
 other=$started
 otherWindow=$(main_window "$other")
 "$xwin" close "$otherWindow" 20000 || fail "window $otherWindow did not close"
-wait_exit "$other" 20 || fail "the copy in the other folder did not close"
+wait_exit "$other" 60 || fail "the copy in the other folder did not close"
 
 # Closing the first copy before any deal asks nothing, ends it and stores the
 # window's place beside the program.
@@ -87,7 +87,7 @@ rm -f "$dirA/corvelle.ini"
 read -r _ _ geometry _ < <("$xwin" list "$first" | grep "^$firstWindow ")
 IFS=+ read -r _ left top <<<"$geometry"
 "$xwin" close "$firstWindow" 20000 || fail "window $firstWindow did not close"
-wait_exit "$first" 20 || fail "the first copy did not end when its window was closed"
+wait_exit "$first" 60 || fail "the first copy did not end when its window was closed"
 wait "$first" || fail "the first copy ended with status $?"
 [ -f "$dirA/corvelle.ini" ] || fail "no corvelle.ini beside the program after closing"
 # Profile files may end their lines either way.
@@ -109,6 +109,6 @@ start "$dirA"
 again=$started
 againWindow=$(main_window "$again")
 "$xwin" close "$againWindow" 20000 || fail "window $againWindow did not close"
-wait_exit "$again" 20 || fail "the copy started after the crash did not close"
+wait_exit "$again" 60 || fail "the copy started after the crash did not close"
 
 echo "PASS"

@@ -27,17 +27,25 @@ fail() {
   exit 1
 }
 
-# settled ID: the outer geometry (WxH+X+Y) of window ID of $pid, once the window
-# manager has done framing or moving it.
+# outer ID: the outer geometry (WxH+X+Y) of window ID: its client area on the root
+# grown by the frame the window manager says it drew (_NET_FRAME_EXTENTS). The
+# manager's frame window can be larger (mutter's holds invisible resize borders).
+outer() {
+  local info x y w h l=0 r=0 t=0 b=0
+  info=$(xwininfo -id "$1") || return 1
+  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  w=$(awk '/Width:/ {print $2}' <<<"$info")
+  h=$(awk '/Height:/ {print $2}' <<<"$info")
+  read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,) || true
+  echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
+}
+
+# settled ID: the outer geometry of window ID, once the program and then the
+# window manager have done every move either asked for.
 settled() {
-  local geometry last=
-  for _ in $(seq 50); do
-    read -r _ _ geometry _ < <("$xwin" list "$pid" | grep "^$1 ")
-    [ "$geometry" = "$last" ] && break
-    last=$geometry
-    sleep 0.1
-  done
-  echo "$geometry"
+  "$xwin" settle "$1" 60000 || fail "window $1 did not settle"
+  outer "$1"
 }
 
 # run_once [X Y]: starts the program, prints its main window's outer geometry
@@ -50,7 +58,7 @@ run_once() {
   id=$("$xwin" wait "$pid" Corvelle 20000) || fail "no window titled Corvelle"
   geometry=$(settled "$id")
   if [ $# -eq 2 ]; then
-    xdotool windowmove "$id" "$1" "$2"
+    timeout 20 xdotool windowmove --sync "$id" "$1" "$2" || fail "the window manager did not move window $id within 20 s"
     settled "$id" >"$work/left-at"
   fi
   "$xwin" close "$id" 20000 || fail "window $id did not close"
@@ -84,5 +92,12 @@ printf '[Corvelle]\r\nWindowLeft=%s\r\nWindowTop=%s\r\n' $((x * 15)) $((y * 15))
 cmp -s "$ini" "$work/expected.ini" || fail "the pulled-back place was stored as $(tr '\r\n' ' |' <"$ini")"
 geometry=$(run_once)
 [ "$geometry" = "${w}x$h+$x+$y" ] || fail "the next start moved the window from $x,$y to ${geometry#*+}"
+
+# Moved by the player (the window manager moves the frame): the next start comes up
+# where it was left.
+run_once 400 300 >/dev/null
+left=$(cat "$work/left-at")
+geometry=$(run_once)
+[ "$geometry" = "$left" ] || fail "left at ${left#*+}, the next start came up at ${geometry#*+}"
 
 echo "PASS"

@@ -8,11 +8,21 @@
 //   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
 //                                    window manager's close button does, and wait
 //                                    until it is no longer viewable
+//   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
+//                                    (_NET_WM_PING): it has then handled every event
+//                                    it was sent before, keys typed into it included
+//   xwin settle ID TIMEOUT_MS        wait until the window's program and then the
+//                                    window manager have handled all that came before:
+//                                    every move either asked for is then done
 //
 // Without a window manager top-level windows are the root's children; with one,
 // each sits inside a frame that is the root's child. Their owner is read from
 // _NET_WM_PID.
+#include "platform/xcb.h"
+
 #include <xcb/xcb.h>
+
+#include <poll.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,9 +65,10 @@ struct Atoms {
         , typeDialog(Atom(c, "_NET_WM_WINDOW_TYPE_DIALOG"))
         , protocols(Atom(c, "WM_PROTOCOLS"))
         , deleteWindow(Atom(c, "WM_DELETE_WINDOW"))
+        , ping(Atom(c, "_NET_WM_PING"))
     {
     }
-    xcb_atom_t pid, netName, utf8, type, typeNormal, typeDialog, protocols, deleteWindow;
+    xcb_atom_t pid, netName, utf8, type, typeNormal, typeDialog, protocols, deleteWindow, ping;
 };
 
 struct Window {
@@ -150,22 +161,100 @@ std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t ro
     return found;
 }
 
-void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+// A WM_PROTOCOLS message to the window's own client.
+void SendProtocol(xcb_connection_t* c, const Atoms& a, xcb_window_t w, xcb_atom_t protocol, uint32_t time,
+                  uint32_t extra = 0)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = w;
     event.type = a.protocols;
-    event.data.data32[0] = a.deleteWindow;
-    event.data.data32[1] = XCB_CURRENT_TIME;
+    event.data.data32[0] = protocol;
+    event.data.data32[1] = time;
+    event.data.data32[2] = extra;
     xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
 
+void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
+{
+    SendProtocol(c, a, w, a.deleteWindow, XCB_CURRENT_TIME);
+}
+
+// True once an event that is() comes, sleeping in between; false at the timeout.
+template <typename Is>
+bool NextEvent(xcb_connection_t* c, std::chrono::milliseconds timeout, Is is)
+{
+    const int fd = xcb_get_file_descriptor(c);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+            const bool found = is(e);
+            std::free(e);
+            if (found)
+                return true;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(c))
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(left.count()));
+    }
+}
+
+// The program answers by sending the ping back to the root window, to whoever
+// listens there (Qt sends it to the root's structure listeners, and the window
+// manager).
+bool Ping(xcb_connection_t* c, const Atoms& a, xcb_window_t root, xcb_window_t w, std::chrono::milliseconds timeout)
+{
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    // A window manager's pings carry server times, far beyond this one.
+    constexpr uint32_t stamp = 1;
+    SendProtocol(c, a, w, a.ping, stamp, w);
+    return NextEvent(c, timeout, [&](const xcb_generic_event_t* e) {
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        return (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == a.protocols
+            && m->data.data32[0] == a.ping && m->data.data32[1] == stamp && m->data.data32[2] == w;
+    });
+}
+
+// The window manager answers a frame-extents request for a window of our own once
+// it has handled everything it was sent before, every client's moves included. No
+// manager: no one else moves windows.
+bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::milliseconds timeout)
+{
+    namespace x = platform::xcb;
+    if (!x::ManagerCheckWindow(c) || !x::ManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
+        return true;
+    const xcb_window_t probe = xcb_generate_id(c);
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
+    const xcb_atom_t extents = x::Atom(c, "_NET_FRAME_EXTENTS");
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = probe;
+    event.type = x::Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
+    const bool answered = NextEvent(c, timeout, [&](const xcb_generic_event_t* e) {
+        const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+        return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->window == probe && n->atom == extents;
+    });
+    xcb_destroy_window(c, probe);
+    xcb_flush(c);
+    return answered;
+}
+
 int Usage()
 {
-    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS\n", stderr);
+    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS"
+               " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
+               stderr);
     return 2;
 }
 
@@ -231,6 +320,23 @@ int main(int argc, char** argv)
         }
         if (status != 0)
             std::fprintf(stderr, "xwin: window %u did not close\n", window);
+    } else if (command == "settle" && argc == 4) {
+        const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+        const std::chrono::milliseconds timeout(std::strtol(argv[3], nullptr, 10));
+        // The first answer: the events that make it move are handled; the second:
+        // so is whatever it did about them later in the same turn.
+        status = 1;
+        if (!Ping(c, atoms, root, window, timeout) || !Ping(c, atoms, root, window, timeout))
+            std::fprintf(stderr, "xwin: window %u did not answer a ping within %s ms\n", window, argv[3]);
+        else if (!ManagerDone(c, root, timeout))
+            std::fprintf(stderr, "xwin: the window manager did not answer within %s ms\n", argv[3]);
+        else
+            status = 0;
+    } else if (command == "ping" && argc == 4) {
+        const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
+        status = Ping(c, atoms, root, window, std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10))) ? 0 : 1;
+        if (status != 0)
+            std::fprintf(stderr, "xwin: window %u did not answer a ping within %s ms\n", window, argv[3]);
     } else {
         status = Usage();
     }

@@ -5,6 +5,7 @@
 
 #include "cardlib/render.h"
 #include "tests/support/deckfaces.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
 
@@ -129,7 +130,7 @@ protected:
         if (deck != nullptr)
             game().Deck = *deck;
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
         ASSERT_EQ(window_->devicePixelRatioF(), Ratio) << "run with QT_SCALE_FACTOR=2";
     }
 
@@ -213,10 +214,12 @@ TEST_F(HiDpiTest, CardsAreTheLibrarysPicturesAtTwiceTheResolution)
         return SamePixels(screen.copy(device), OnTable(s.at2x));
     };
     QImage screen;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        screen = OnScreen();
-        return screenShows(screen, shown.back()) && screenShows(screen, shown.front());
-    })) << "the X server never showed the dealt table";
+    EXPECT_TRUE(testsupport::Eventually(
+        [&] {
+            screen = OnScreen();
+            return screenShows(screen, shown.back()) && screenShows(screen, shown.front());
+        },
+        "the X server to show the dealt table"));
 
     for (const Shown& s : shown) {
         ASSERT_EQ(s.at2x.size(), QSize(142, 192)) << s.what;

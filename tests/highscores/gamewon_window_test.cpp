@@ -8,6 +8,7 @@
 #include "mainwindow/startup.h"
 #include "platform/twips.h"
 #include "tests/support/scriptedmessageboxes.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 
 #include <QAction>
@@ -214,7 +215,7 @@ protected:
         if (deck != nullptr)
             window_->game().Deck = *deck;
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     }
 
     // Ends the program without closing its window, so nothing more is written.

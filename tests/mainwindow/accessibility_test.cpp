@@ -115,7 +115,7 @@ TEST_F(WindowAccessibilityTest, KeyboardFocusIsARingThatStandsOutOnFacesBacksAnd
     Start(&Descending);
     ClickDeal();
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
     const struct {
         const char* what;
         CardPicture* picture;

@@ -1,5 +1,6 @@
 #include "tests/mainwindow/table.h"
 
+#include "mainwindow/clock.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "platform/twips.h"
@@ -65,7 +66,7 @@ TEST_F(WindowCloseTest, DuringAGameNoKeepsEverythingAndYesSavesAndCloses)
     EXPECT_EQ(game().Selected, selected);
     EXPECT_TRUE(SameImage(Shown(place(0)), turned));
     EXPECT_EQ(Saved("WindowLeft"), "missing");
-    EXPECT_TRUE(child<QTimer>(QStringLiteral("tmrClock"))->isActive());
+    EXPECT_TRUE(child<mainwindow::Clock>(QStringLiteral("tmrClock"))->isActive());
 
     // The game goes on after a No.
     ClickPlace(0);
@@ -110,7 +111,7 @@ TEST_F(WindowCloseTest, NothingRunsAgainOnceClosed)
     boxes_.Answer(platform::IDYES);
     ASSERT_TRUE(window_->close());
     const QString left = Saved("WindowLeft");
-    EXPECT_FALSE(child<QTimer>(QStringLiteral("tmrClock"))->isActive());
+    EXPECT_FALSE(child<mainwindow::Clock>(QStringLiteral("tmrClock"))->isActive());
 
     // A late close request (a quitting application asks every window) neither
     // asks again nor writes the place a second time.

@@ -241,7 +241,7 @@ TEST_F(WindowCommandsTest, F1OpensHowToPlayFromAnywhereInTheWindow)
     for (QWidget* from : {child(QStringLiteral("cmdDeal")), static_cast<QWidget*>(place(5)),
                           static_cast<QWidget*>(deck())}) {
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
         from->setFocus();
         QTest::keyClick(from, Qt::Key_F1);
     }
@@ -261,12 +261,10 @@ TEST(ClockTextTest, TwelveHourClockWithoutALeadingZero)
         EXPECT_EQ(mainwindow::ClockText(QTime(c.h, c.m, 31)), c.text) << c.h << ":" << c.m;
 }
 
-TEST_F(WindowCommandsTest, EachClockTickShowsTheTime)
+TEST_F(WindowCommandsTest, TheClockShowsTheTimeOnceTheWindowShows)
 {
-    Start();
-    EXPECT_EQ(text("panTime"), "");
     const QString before = mainwindow::ClockText(QTime::currentTime());
-    ASSERT_TRUE(QMetaObject::invokeMethod(child<QTimer>(QStringLiteral("tmrClock")), "timeout"));
+    Start();
     const QString after = mainwindow::ClockText(QTime::currentTime());
     EXPECT_TRUE(text("panTime") == before || text("panTime") == after) << text("panTime").toStdString();
 }

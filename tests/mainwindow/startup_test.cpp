@@ -1,5 +1,6 @@
 #include "tests/mainwindow/table.h"
 
+#include "mainwindow/clock.h"
 #include "platform/msgbox.h"
 #include "platform/profile.h"
 #include "platform/singleinstance.h"
@@ -11,7 +12,6 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -43,7 +43,6 @@ TEST_F(WindowStartUpTest, OpensAnUndealtTableWithDesignOneAndTheDealButtonFocuse
     EXPECT_EQ(text("lblScore"), "0");
     EXPECT_EQ(text("lblScoreText"), "Score");
     EXPECT_EQ(text("panMessage"), "Welcome to Corvelle!");
-    EXPECT_EQ(text("panTime"), "");
     EXPECT_TRUE(dealEnabled());
     EXPECT_TRUE(action(QStringLiteral("mnuDeal"))->isEnabled());
 
@@ -55,12 +54,10 @@ TEST_F(WindowStartUpTest, OpensAnUndealtTableWithDesignOneAndTheDealButtonFocuse
     EXPECT_EQ(deck()->pixmap().devicePixelRatio(), deck()->devicePixelRatioF());
     EXPECT_EQ(deck()->pixmap().deviceIndependentSize(), QSizeF(deck()->size()));
 
-    auto* clock = child<QTimer>(QStringLiteral("tmrClock"));
-    EXPECT_TRUE(clock->isActive());
-    EXPECT_EQ(clock->interval(), 1000);
+    EXPECT_TRUE(child<mainwindow::Clock>(QStringLiteral("tmrClock"))->isActive());
 
     window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
     EXPECT_EQ(QApplication::focusWidget(), child(QStringLiteral("cmdDeal")));
 }
 

@@ -6,9 +6,10 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/handoverclipboard.h"
+#include "platform/playerclipboard.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -123,7 +125,7 @@ protected:
         if (deck != nullptr)
             game().Deck = *deck;
         window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     }
 
     // Why start-up gave no window: the messages it showed.
@@ -154,11 +156,14 @@ protected:
     void ClickPlace(int i) { QTest::mouseClick(place(i), Qt::LeftButton); }
     void ClickDeck() { QTest::mouseClick(deck(), Qt::LeftButton); }
 
-    // What the library hands over for a drawing call.
+    // What the library hands over for a drawing call, read where the window reads
+    // it (on X11 it leaves a clipboard alone that the game cannot keep).
     QImage Drawn(const std::function<void(game::CardLibrary&)>& call)
     {
         call(*program_->cards);
-        return platform::HandOverImage();
+        platform::PlayerClipboard* keeper = platform::PlayerClipboard::Active();
+        const QMimeData* data = keeper != nullptr ? keeper->HandedOver() : QGuiApplication::clipboard()->mimeData();
+        return data != nullptr ? qvariant_cast<QImage>(data->imageData()) : QImage();
     }
     QImage Face(int16_t code) { return Drawn([code](game::CardLibrary& l) { l.GetCard(code); }); }
     QImage Back(int16_t design) { return Drawn([design](game::CardLibrary& l) { l.GetCardBack(design); }); }

@@ -84,6 +84,7 @@ dpkg-deb -x "$deb" "$root"
 app=$root/usr/lib/corvelle
 [ -f "$app/corvelle" ] && [ -x "$app/corvelle" ] || fail "no program in /usr/lib/corvelle"
 [ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
+[ -x "$app/corvelle-clipkeeper" ] || fail "no corvelle-clipkeeper beside the program"
 case $(readlink "$root/usr/games/corvelle") in
   /*|'') fail "/usr/games/corvelle is not a relative link" ;;
 esac

@@ -4,12 +4,15 @@
 
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/clipboardowner.h"
+#include "tests/support/waits.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -66,15 +69,14 @@ private:
 };
 
 // Waits, serving the event loop, until someone else offers this image.
-bool WaitForForeignImage(const QImage& image)
+testing::AssertionResult WaitForForeignImage(const QImage& image)
 {
-    for (int i = 0; i < 500; ++i) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        if (!clipboard->ownsClipboard() && SameImage(clipboard->image(), image))
-            return true;
-        QTest::qWait(10);
-    }
-    return false;
+    return testsupport::Eventually(
+        [&image] {
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            return !testsupport::ClipboardOwnedHere() && SameImage(clipboard->image(), image);
+        },
+        "the other client to offer its image");
 }
 
 // The same pixels in an image of no one's making.
@@ -262,12 +264,13 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
     SCOPED_TRACE("seed " + std::to_string(Seed));
     std::mt19937 rng(Seed);
     // At least 300 steps, and on until the other client has grabbed often enough:
-    // on a busy machine its copies of xclip start slower than we play.
+    // on a busy machine its copies of xclip start slower than we play, and the
+    // game takes the clipboard only once its keeper holds the copy.
     const auto grabsSoFar = [&tally] {
         QFile grabs(tally);
         return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
     };
-    for (int step = 0; step < 3000 && (step < 300 || grabsSoFar() <= 50); ++step) {
+    for (int step = 0; step < 20000 && (step < 300 || grabsSoFar() <= 50); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const View before = Look();
         PlayOneStep(rng);
@@ -276,14 +279,16 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
             break; // one broken step says it all
     }
     grabber.Stop();
-    // A grab the last xclip sent before it ended may still come in.
-    bool ours = false;
-    for (int i = 0; i < 100 && !ours; ++i) {
-        EmptyPlace();
-        QTest::qWait(20);
-        ours = QGuiApplication::clipboard()->ownsClipboard();
-    }
-    ASSERT_TRUE(ours) << "the other client still takes the clipboard";
+    // A grab the last xclip sent before it ended may still come in: ours again
+    // once a picture of ours outlasts it.
+    ASSERT_TRUE(testsupport::Eventually(
+        [this] {
+            EmptyPlace();
+            // The X server's answer, not what we last heard.
+            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+            return data != nullptr && data->hasFormat(QStringLiteral("application/x-vbcards-serial"));
+        },
+        "the clipboard to stay ours once the other client has stopped"));
     QFile grabs(tally);
     ASSERT_TRUE(grabs.open(QIODevice::ReadOnly));
     EXPECT_GT(grabs.readAll().count('\n'), 50) << "the other client hardly ever took the clipboard";

@@ -2,11 +2,15 @@
 // pasted unchanged after every command of the table, and while its boxes and
 // dialogs are up; an empty clipboard stays empty, and the middle-click selection
 // is never touched. Another X client (xclip) reads the clipboard each time, as a
-// program the player pastes into would.
+// program the player pastes into would. A program that owns the clipboard and
+// never answers holds nothing up and keeps its clipboard.
 
 #include "platform/msgbox.h"
 #include "platform/playerclipboard.h"
+#include "platform/xcb.h"
 #include "tests/mainwindow/table.h"
+#include "tests/support/clipboardowner.h"
+#include "tests/support/waits.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
 
@@ -16,6 +20,7 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -44,6 +49,9 @@ using tabletest::TableTest;
 using testsupport::Xclip;
 
 using Offers = std::map<QByteArray, QByteArray>; // target: bytes
+
+using testsupport::ClipboardOwner;
+using testsupport::ClipboardOwnedHere;
 
 class PlayerClipboardTest : public TableTest {
 protected:
@@ -83,7 +91,9 @@ protected:
         ASSERT_TRUE(owner.waitForReadyRead(10000));
         ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
         // The player comes back to the game once it has heard of the change.
-        ASSERT_TRUE(QTest::qWaitFor([] { return !QGuiApplication::clipboard()->ownsClipboard(); }));
+        ASSERT_TRUE(testsupport::Eventually(
+            [] { return !ClipboardOwnedHere() && QGuiApplication::clipboard()->mimeData(); },
+            "the game to hear that the other program took the clipboard"));
     }
 
     // What a program pasting now receives for each of these targets, and whether
@@ -102,6 +112,8 @@ protected:
 
     static void ExpectOffered(const Offers& offers, const char* selection, const std::string& when)
     {
+        EXPECT_TRUE(QTest::qWaitFor([] { return !ClipboardOwnedHere(); }, 10000))
+            << "the game kept the clipboard " << when;
         bool offered = false;
         const Offers pasted = Paste(offers, selection, &offered);
         if (offers.empty()) {
@@ -251,35 +263,153 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     QProcess::execute(QStringLiteral("xdotool"),
                       {"mousemove", "--sync", "--window", QString::number(window_->winId()), QString::number(at.x()),
                        QString::number(at.y()), "click", "1"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().NextCard > 11; })) << "the click did not deal";
+    ASSERT_TRUE(testsupport::Eventually([&] { return game().NextCard > 11; }, "the click to deal"));
     ExpectOffered(copied, "clipboard", "after the next Deal");
     ExpectPlacesMatchGame();
 }
 
 // Copied in this process, so that its size costs no transfer: up to the limit in
-// all the copy is given back, beyond it nothing is, not even the last card.
-TEST_F(PlayerClipboardTest, AClipboardOverTheLimitIsNotKept)
+// all the copy is given back; beyond it, the formats that fit, text first.
+TEST_F(PlayerClipboardTest, OverTheLimitWhatFitsIsKeptTextFirst)
 {
     Start();
     constexpr qsizetype Limit = platform::PlayerClipboard::MaxBytes;
     const QByteArray text("a few words");
-    for (const auto& [size, kept] : {std::pair{Limit - text.size(), true}, std::pair{Limit - text.size() + 1, false}}) {
-        SCOPED_TRACE(std::to_string(size) + " bytes beside the text");
+    struct Case {
+        QString format;
+        qsizetype size;
+        bool kept;
+    };
+    for (const Case& c : {Case{QStringLiteral("application/octet-stream"), Limit - text.size(), true},
+                          Case{QStringLiteral("image/png"), qsizetype(70) * 1024 * 1024, false}}) {
+        SCOPED_TRACE(c.format.toStdString() + ", " + std::to_string(c.size) + " bytes beside the text");
         auto* copied = new QMimeData;
+        copied->setData(c.format, QByteArray(c.size, 'x'));
         copied->setData(QStringLiteral("text/plain"), text);
-        copied->setData(QStringLiteral("application/octet-stream"), QByteArray(size, 'x'));
         QGuiApplication::clipboard()->setMimeData(copied);
-        QTest::qWait(50);
         action(QStringLiteral("mnuBack(1)"))->trigger();
-        if (kept) {
-            const QMimeData* now = QGuiApplication::clipboard()->mimeData();
-            ASSERT_NE(now, nullptr);
-            EXPECT_EQ(now->data(QStringLiteral("text/plain")), text);
-            EXPECT_EQ(now->data(QStringLiteral("application/octet-stream")).size(), size);
-        } else {
-            ExpectOffered({}, "clipboard", "after a change of back");
+        ExpectOffered({{"UTF8_STRING", text}, {"text/plain", text}}, "clipboard", "after a change of back");
+        bool ok = false;
+        const QByteArrayList targets = Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n');
+        EXPECT_EQ(targets.contains(c.format.toLatin1()), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(Xclip({"-selection", "clipboard", "-o", "-t", c.format}, &ok).size(), c.size);
         }
     }
 }
+
+// Another program offers a text beside an image over the limit: once the game has
+// taken the clipboard from it (and it has ended), the text is given back alone.
+TEST_F(PlayerClipboardTest, OverTheLimitAnotherProgramsTextIsKept)
+{
+    const QByteArray text("the caption of a huge picture");
+    Copy({{"UTF8_STRING", text}, {"image/png", QByteArray(qsizetype(70) * 1024 * 1024, 'x')}});
+    QProcess& owner = owners_.back();
+    Start();
+    // Each command right after the copy may find the keeper still reading its
+    // 70 MiB, and leave the clipboard alone; changes of back draw until one takes it.
+    for (int back = 0; owner.state() != QProcess::NotRunning && back < 200; ++back) {
+        action(QStringLiteral("mnuBack(%1)").arg(back % 7))->trigger();
+        owner.waitForFinished(100);
+    }
+    ASSERT_EQ(owner.state(), QProcess::NotRunning) << "the game never took the clipboard";
+    ExpectOffered({{"UTF8_STRING", text}}, "clipboard", "once the other program has ended");
+    bool ok = false;
+    EXPECT_FALSE(Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n').contains("image/png"));
+}
+
+// A hung program owns the clipboard, once or taking it again every second: the
+// window shows and answers, the commands draw their cards without waiting on it,
+// and its clipboard is neither kept nor replaced.
+class StuckOwnerTest : public PlayerClipboardTest, public ::testing::WithParamInterface<bool> {
+protected:
+    // The window manager's question whether the window still answers.
+    static bool AnswersPing(xcb_window_t window)
+    {
+        xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+        const xcb_window_t root = platform::xcb::Root(c);
+        // Where the toolkit sends its answer, for the window manager to hear.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        const xcb_atom_t protocols = platform::xcb::Atom(c, "WM_PROTOCOLS");
+        const xcb_atom_t ping = platform::xcb::Atom(c, "_NET_WM_PING");
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = protocols;
+        event.data.data32[0] = ping;
+        event.data.data32[1] = 4711;
+        event.data.data32[2] = window;
+        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+        bool answered = false;
+        (void)QTest::qWaitFor(
+            [&] {
+                while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                    const auto* m = reinterpret_cast<xcb_client_message_event_t*>(e);
+                    answered = answered
+                        || ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->window == root
+                            && m->data.data32[0] == ping && m->data.data32[2] == window);
+                    std::free(e);
+                }
+                return answered;
+            },
+            5000);
+        xcb_disconnect(c);
+        return answered;
+    }
+};
+
+TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
+{
+    const QString path = dir_.filePath(QStringLiteral("hung"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("in a hung editor");
+    file.close();
+    QProcess& owner = owners_.emplace_back();
+    QStringList arguments{QStringLiteral("-s")};
+    if (GetParam())
+        arguments << QStringLiteral("-r");
+    owner.start(QStringLiteral(CLIPOWNER), arguments << QStringLiteral("UTF8_STRING=") + path);
+    ASSERT_TRUE(owner.waitForReadyRead(10000));
+    ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
+    const xcb_window_t hung = ClipboardOwner();
+
+    // Longer than a frame and the keeper's own wait, far less than the toolkit's
+    // five seconds for an owner that does not answer.
+    constexpr qint64 Waited = 900;
+    // Kings first: no Deal loses, so New Game always asks.
+    const std::array<int16_t, 53> order = tabletest::DescendingDeck();
+    QElapsedTimer took;
+    took.start();
+    Start(&order);
+    EXPECT_LT(took.elapsed(), Waited) << "start-up waited on the hung program";
+    const QImage empty = Shown(place(0));
+    ASSERT_FALSE(empty.isNull()) << "no picture at start-up";
+
+    for (int round = 0; round < 3; ++round) {
+        took.restart();
+        ClickDeal();
+        EXPECT_LT(took.elapsed(), Waited) << "a Deal waited on the hung program";
+        for (int i = 0; i < 9; ++i)
+            EXPECT_FALSE(tabletest::SameImage(Shown(place(i)), empty)) << "place " << i << " shows no card after a Deal";
+        boxes_.Answer(platform::IDYES);
+        took.restart();
+        action(QStringLiteral("mnuNewGame"))->trigger();
+        EXPECT_LT(took.elapsed(), Waited) << "New Game waited on the hung program";
+        for (int i = 0; i < 10; ++i)
+            EXPECT_TRUE(tabletest::SameImage(Shown(place(i)), empty)) << "place " << i << " after New Game";
+        game().Deck = order;
+        EXPECT_TRUE(AnswersPing(window_->winId())) << "the window does not answer _NET_WM_PING";
+        EXPECT_EQ(ClipboardOwner(), hung) << "the hung program lost its clipboard";
+        // Long enough for a re-taking owner to take the clipboard again in between.
+        QTest::qWait(GetParam() ? 1100 : 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OnceOrEverySecond, StuckOwnerTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "EverySecond" : "Once"; });
 
 } // namespace

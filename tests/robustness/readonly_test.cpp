@@ -8,6 +8,7 @@
 #include "tests/mainwindow/table.h"
 #include "tests/support/asuser.h"
 #include "tests/support/files.h"
+#include "tests/support/waits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -171,7 +172,7 @@ TEST_F(ReadOnlyFolderTest, AWonGameIsListedForTheRunAndTheFileStaysAsItWas)
     EXPECT_EQ(program_->highScores.HighNames[0], QStringLiteral("Old"));
     game().Deck = tabletest::DescendingDeck();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
 
     {
         DialogSteps steps;
@@ -224,7 +225,7 @@ TEST_F(ReadOnlyFolderTest, AProgramFolderRemovedWhileRunningIsNotMadeAgain)
     window_ = StartProgram();
     ASSERT_NE(window_, nullptr) << WhyNoWindow();
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     game().Deck = tabletest::DescendingDeck();
     ClickDeal();
     ASSERT_EQ(game().GameActive, 1);

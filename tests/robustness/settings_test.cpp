@@ -9,6 +9,7 @@
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/files.h"
+#include "tests/support/waits.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -183,7 +184,7 @@ TEST_P(BadSettingsFileTest, StartsWithWhatCanBeReadAndAWonGameSavesAReadableList
 
     // The table still plays a new game and closes, writing its place where it can.
     window_->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    ASSERT_TRUE(testsupport::Exposed(window_.get(), "the table to be exposed"));
     action(QStringLiteral("mnuNewGame"))->trigger();
     game().Deck = tabletest::DescendingDeck(); // a first deal with a pair in it
     ClickDeal();

@@ -7,6 +7,10 @@ int main(int argc, char** argv)
     // Widget tests default to the offscreen platform; the Xvfb wrapper sets xcb.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The card library keeps the deck's faces in the cache folder: a test run on
+    // its own writes to the build's, never to the player's.
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
+        qputenv("XDG_CACHE_HOME", CORVELLE_TEST_CACHE_DIR);
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();

@@ -30,7 +30,7 @@ names=()
 watcher=
 cleanup() {
   local i
-  [ -n "$watcher" ] && kill "$watcher" 2>/dev/null
+  [ -n "$watcher" ] && stop_watch
   # The display last: its clients go first, each with whatever it started.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     # Killed outright, so that nothing they started writes into $tmp as it goes;
@@ -58,12 +58,18 @@ start() {
   names+=("$name")
 }
 
-# watch COMMAND...: a watcher, whose output lines are events, until stop_watch.
+# watch NAME COMMAND...: a watcher, whose output lines are events ("NAME: line"),
+# until stop_watch; a watcher that ends by itself (say, it could not reach the
+# display) is an event too.
 watch() {
-  "$@" >&9 2>&1 </dev/null &
+  setsid bash -c '"${@:2}" 2>&1 </dev/null | sed -u "s/^/$1: /"; s=${PIPESTATUS[0]}; echo "$1 ended with status $s"' \
+    bash "$@" >&9 &
   watcher=$!
 }
+# By its pid too: a wait that the events before it already satisfy may stop the
+# watcher before it has made its session.
 stop_watch() {
+  kill -- "-$watcher" 2>/dev/null
   kill "$watcher" 2>/dev/null
   wait "$watcher" 2>/dev/null
   watcher=
@@ -80,16 +86,28 @@ fail() {
   exit 1
 }
 
-# await WHAT REGEX: reads events until a line matches REGEX (its first group in
-# $found). Fails naming WHAT, with the last lines seen, if a server ends first or
-# the deadline passes.
+# await WHAT REGEX: takes the first event, earlier or yet to come, that matches
+# REGEX (its first group in $found); the others stay for the waits after. Fails
+# naming WHAT, with the last events seen, if a server ends first or the deadline
+# passes.
+seen=()
+last_events() {
+  local last=("${seen[@]}")
+  printf '\n  %s' "${last[@]:$((${#last[@]} > 8 ? ${#last[@]} - 8 : 0))}"
+}
 await() {
-  local what=$1 re=$2 line left seen=() end=$((SECONDS + deadline))
+  local what=$1 re=$2 i line left end=$((SECONDS + deadline))
+  for i in "${!seen[@]}"; do
+    if [[ ${seen[i]} =~ $re ]]; then
+      found=${BASH_REMATCH[1]-}
+      unset 'seen[i]'
+      return 0
+    fi
+  done
   while :; do
     left=$((end - SECONDS))
     if ((left <= 0)) || ! read -r -t "$left" line <&9; then
-      local from=$((${#seen[@]} > 8 ? ${#seen[@]} - 8 : 0))
-      fail "waited ${deadline} s for $what; last seen:$(printf '\n  %s' "${seen[@]:from}")"
+      fail "waited ${deadline} s for $what; the last events:$(last_events)"
     fi
     if [[ $line =~ $re ]]; then
       found=${BASH_REMATCH[1]-}
@@ -97,7 +115,7 @@ await() {
     fi
     seen+=("$line")
     if [[ $line =~ ^[a-z0-9_-]+\ ended\ with\ status ]]; then
-      fail "$line while waiting for $what"
+      fail "$line while waiting for $what; the last events:$(last_events)"
     fi
   done
 }
@@ -119,7 +137,7 @@ mkdir "$tmp/home" && mkdir -m 700 "$tmp/wm-runtime"
 if [ -n "$wm" ]; then
   printf '#!/bin/sh\necho "$1 started" >%s\n' "$tmp/events" >"$tmp/started"
   chmod +x "$tmp/started"
-  watch xprop -spy -root
+  watch root xprop -spy -root
   case $wm in
     # openbox names its check window before it reads its settings, and whatever
     # it reads off the connection until then waits in a queue of its own that
@@ -132,18 +150,18 @@ if [ -n "$wm" ]; then
   esac
   # It has taken the display once its check window names itself...
   await "$wm to set _NET_SUPPORTING_WM_CHECK on the root" \
-    '^_NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-f]+)'
+    '^root: _NET_SUPPORTING_WM_CHECK\(WINDOW\): window id # (0x[0-9a-f]+)'
   check=$found
   stop_watch
-  watch xprop -spy -id "$check" _NET_SUPPORTING_WM_CHECK
-  await "$wm's check window $check to name itself" "^_NET_SUPPORTING_WM_CHECK\\(WINDOW\\): window id # $check\$"
+  watch check xprop -spy -id "$check" _NET_SUPPORTING_WM_CHECK
+  await "$wm's check window $check to name itself" "^check: _NET_SUPPORTING_WM_CHECK\\(WINDOW\\): window id # $check\$"
   stop_watch
   [ "$wm" = openbox ] && await "openbox to run its startup command" '^openbox (started)$'
   # And a window of our own must come up framed and exposed first, as a test's
   # window will.
-  watch xev -name with-xvfb-probe -geometry 8x8 -event structure -event expose
-  await "$wm to frame a window (ReparentNotify)" '^(ReparentNotify) event'
-  await "$wm to show the framed window (Expose)" '^(Expose) event'
+  watch probe xev -name with-xvfb-probe -geometry 8x8 -event structure -event expose
+  await "$wm to frame a window (ReparentNotify)" '^probe: (ReparentNotify) event'
+  await "$wm to show the framed window (Expose)" '^probe: (Expose) event'
   stop_watch
 fi
 
@@ -189,6 +207,11 @@ EOF
   socket=$(cd "$runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -n1)
   [ -S "$runtime/$socket" ] || fail "$wayland started a client but left no socket in $runtime"
   export WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland
+  # Qt gives up on a frame the compositor has not answered after 100 ms and drops
+  # the pending answer from the GUI thread while its event thread may be handing
+  # that very answer over: on a busy machine that crashes the client now and then.
+  # A busy compositor is slow, not gone.
+  export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=$((deadline * 1000))
 fi
 
 "$@" 9>&-

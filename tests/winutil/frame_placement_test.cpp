@@ -1,10 +1,15 @@
 // Window places on a real X server, with and without a window manager: every
 // outer rectangle below is read from the X server (the window manager's frame
 // where there is one), never from what the program believes.
+#include "platform/msgbox.h"
+#include "platform/xcb.h"
+#include "tests/support/waits.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 
 #include <QApplication>
+#include <QMargins>
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QTemporaryDir>
@@ -15,21 +20,26 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace {
 
+namespace xcb = platform::xcb;
 using winutil::Position;
 
 constexpr int TwipsPerPixel = 15;
 const QSize Screen(1280, 1024);
 
-// The outer rectangle of a top-level window as the X server has it: the window
-// itself, or the frame that holds it, the root's child.
+// The outer rectangle of a top-level window as the X server has it: the client
+// area's place on the root grown by the frame the window manager says it drew
+// (_NET_FRAME_EXTENTS). The manager's frame window may be larger than that: mutter's
+// holds invisible borders to grab for resizing.
 class XServer {
 public:
     XServer() : c_(xcb_connect(nullptr, nullptr)) {}
@@ -39,24 +49,39 @@ public:
 
     QRect Outer(QWidget& window) const
     {
-        auto w = static_cast<xcb_window_t>(window.winId());
-        for (;;) {
-            std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
-                xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr), &std::free);
-            if (!tree || tree->parent == tree->root)
-                break;
-            w = tree->parent;
-        }
-        std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
-            xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr), &std::free);
-        return g ? QRect(g->x, g->y, g->width, g->height) : QRect();
+        const auto w = static_cast<xcb_window_t>(window.winId());
+        xcb::Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
+        xcb::Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
+            c_, xcb_translate_coordinates(c_, w, xcb::Root(c_), 0, 0), nullptr));
+        if (!g || !at)
+            return {};
+        QMargins frame;
+        const std::vector<uint32_t> extents =
+            xcb::Property32(c_, w, xcb::Atom(c_, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        if (extents.size() == 4)
+            frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+        return QRect(at->dst_x, at->dst_y, g->width, g->height).marginsAdded(frame);
+    }
+
+    // What the window manager lets the player do with the window (_NET_WM_ALLOWED_ACTIONS).
+    std::vector<uint32_t> AllowedActions(QWidget& window) const
+    {
+        return xcb::Property32(c_, static_cast<xcb_window_t>(window.winId()),
+                               xcb::Atom(c_, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64);
+    }
+    xcb_atom_t Atom(const char* name) const { return xcb::Atom(c_, name); }
+    bool ManagerRuns() const { return xcb::ManagerCheckWindow(c_).has_value(); }
+    // No manager, or one that tells a window's frame before it is shown.
+    bool ManagerTellsFrames() const
+    {
+        return !ManagerRuns() || xcb::ManagerSupports(c_, "_NET_REQUEST_FRAME_EXTENTS");
     }
 
     // Once the window is shown and the window manager has done framing and
     // moving it: the same outer rectangle for a while.
     QRect Settled(QWidget& window) const
     {
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(testsupport::Exposed(&window));
         QRect last = Outer(window);
         for (int same = 0, i = 0; same < 3 && i < 100; ++i) {
             QTest::qWait(30);
@@ -68,6 +93,79 @@ public:
     }
 
 private:
+    xcb_connection_t* c_;
+};
+
+// Where the window manager's frame of a window was moved once it was mapped at its
+// size, seen on a connection of its own that listens to the root's children from
+// before the window is shown: a window placed right is framed where it stays.
+// (Compositing managers map a frame before they size and place it, and show it only
+// once the client has drawn.)
+class FrameMoves {
+public:
+    FrameMoves() : c_(xcb_connect(nullptr, nullptr))
+    {
+        const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, xcb::Root(c_), XCB_CW_EVENT_MASK, &mask);
+        Sync();
+    }
+    ~FrameMoves() { xcb_disconnect(c_); }
+    FrameMoves(const FrameMoves&) = delete;
+    FrameMoves& operator=(const FrameMoves&) = delete;
+
+    // The places the frame of window (its ancestor among the root's children) went
+    // to after it was first mapped at its final size, other than where it ended.
+    std::vector<QPoint> After(QWidget& window)
+    {
+        Sync();
+        const xcb_window_t frame = TopLevel(static_cast<xcb_window_t>(window.winId()));
+        std::optional<QRect> at;
+        std::vector<QRect> whileMapped;
+        bool mapped = false;
+        while (xcb::Reply<xcb_generic_event_t> e{xcb_poll_for_event(c_)}) {
+            const int type = e->response_type & 0x7f;
+            if (type == XCB_CREATE_NOTIFY) {
+                const auto* n = reinterpret_cast<const xcb_create_notify_event_t*>(e.get());
+                if (n->window == frame)
+                    at = QRect(n->x, n->y, n->width, n->height);
+            } else if (type == XCB_MAP_NOTIFY) {
+                if (reinterpret_cast<const xcb_map_notify_event_t*>(e.get())->window == frame && !mapped && at) {
+                    mapped = true;
+                    whileMapped.push_back(*at);
+                }
+            } else if (type == XCB_CONFIGURE_NOTIFY) {
+                const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e.get());
+                if (n->window != frame)
+                    continue;
+                at = QRect(n->x, n->y, n->width, n->height);
+                if (mapped)
+                    whileMapped.push_back(*at);
+            }
+        }
+        std::vector<QPoint> moves;
+        if (whileMapped.empty())
+            return moves;
+        const QRect last = whileMapped.back();
+        auto sized = std::find_if(whileMapped.begin(), whileMapped.end(),
+                                  [&](const QRect& r) { return r.size() == last.size(); });
+        for (; sized != whileMapped.end(); ++sized)
+            if (sized->topLeft() != last.topLeft())
+                moves.push_back(sized->topLeft());
+        return moves;
+    }
+
+private:
+    void Sync() { xcb::Reply<xcb_get_input_focus_reply_t>(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); }
+    xcb_window_t TopLevel(xcb_window_t w) const
+    {
+        for (;;) {
+            xcb::Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c_, xcb_query_tree(c_, w), nullptr));
+            if (!tree || tree->parent == tree->root)
+                return w;
+            w = tree->parent;
+        }
+    }
+
     xcb_connection_t* c_;
 };
 
@@ -115,6 +213,9 @@ struct StartCase {
     std::function<QPoint(QSize outer)> expected;
     // Pixels either way that rounding the twips may give.
     int slack = 0;
+    // Whether the place depends on the frame's size, which a manager that tells no
+    // frame beforehand makes the program guess and correct after the map.
+    bool needsFrameSize = true;
     friend void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -127,12 +228,18 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
 
     QWidget window;
     MakeMainWindow(window);
+    FrameMoves moves;
     winutil::RestoreWindowPlacement(places, window, "Window");
     window.show();
     const QRect outer = x.Settled(window);
     const QPoint expected = c.expected(outer.size());
     EXPECT_LE(std::abs(outer.left() - expected.x()), c.slack) << "at " << outer.left() << "," << outer.top();
     EXPECT_LE(std::abs(outer.top() - expected.y()), c.slack) << "at " << outer.left() << "," << outer.top();
+    const std::vector<QPoint> moved = moves.After(window);
+    if (!c.needsFrameSize || x.ManagerTellsFrames()) {
+        EXPECT_TRUE(moved.empty()) << "the frame was mapped at " << moved.front().x() << ","
+                                   << moved.front().y() << " before it went to its place";
+    }
 
     winutil::SaveWindowPlacement(places, window, "Window");
     EXPECT_EQ(stored("Window"), std::make_pair(outer.left() * TwipsPerPixel, outer.top() * TwipsPerPixel));
@@ -141,7 +248,7 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainWindowStart,
     testing::Values(
-        StartCase{"RememberedPlace", {3000, 1500}, [](QSize) { return QPoint(200, 100); }},
+        StartCase{"RememberedPlace", {3000, 1500}, [](QSize) { return QPoint(200, 100); }, 0, false},
         // Frame included, the outer edges touch the screen's.
         StartCase{"BeyondTheBottomRightIsPulledBack", {30000, 30000},
                   [](QSize outer) { return QPoint(Screen.width() - outer.width(), Screen.height() - outer.height()); }},
@@ -152,6 +259,12 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   1}),
     [](const testing::TestParamInfo<StartCase>& info) { return info.param.name; });
+
+// Twice the centre, so that an odd size leaves no half pixel.
+QPoint TwiceCentre(const QRect& r)
+{
+    return r.topLeft() * 2 + QPoint(r.width(), r.height());
+}
 
 TEST_F(FramePlacement, ADialogCentresFrameToFrameAndStaysPutOverTenOpenings)
 {
@@ -175,10 +288,7 @@ TEST_F(FramePlacement, ADialogCentresFrameToFrameAndStaysPutOverTenOpenings)
 
         if (opening == 1) {
             first = outer;
-            // Twice the centre, so that an odd size leaves no half pixel.
-            const QPoint twiceCentre = mainOuter.topLeft() * 2 + QPoint(mainOuter.width(), mainOuter.height());
-            const QPoint twiceDialogCentre = outer.topLeft() * 2 + QPoint(outer.width(), outer.height());
-            EXPECT_LE((twiceDialogCentre - twiceCentre).manhattanLength(), 2)
+            EXPECT_LE((TwiceCentre(outer) - TwiceCentre(mainOuter)).manhattanLength(), 2)
                 << "main window " << mainOuter.x() << "," << mainOuter.y() << " " << mainOuter.width() << "x"
                 << mainOuter.height() << ", dialog " << outer.x() << "," << outer.y() << " " << outer.width() << "x"
                 << outer.height();
@@ -187,6 +297,87 @@ TEST_F(FramePlacement, ADialogCentresFrameToFrameAndStaysPutOverTenOpenings)
         EXPECT_EQ(stored("HighScore"), std::make_pair(first.left() * TwipsPerPixel, first.top() * TwipsPerPixel))
             << "opening " << opening;
     }
+}
+
+TEST_F(FramePlacement, AMessageBoxCentresFrameToFrameAtEveryOpening)
+{
+    QWidget main;
+    MakeMainWindow(main);
+    main.move(300, 200);
+    main.show();
+    const QRect mainOuter = x.Settled(main);
+    platform::QtMessageBoxes boxes;
+
+    for (int opening = 1; opening <= 3; ++opening) {
+        QRect outer;
+        QTimer::singleShot(0, &main, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr) << "opening " << opening << ": no message box";
+            outer = x.Settled(*box);
+            box->findChild<QPushButton*>()->click();
+        });
+        // The box's parent is the active window, which without a manager only Qt can say.
+        QApplication::setActiveWindow(&main);
+        boxes.MsgBox(QStringLiteral("Game over."), platform::MB_OK, QStringLiteral("Corvelle"));
+        ASSERT_TRUE(outer.isValid()) << "opening " << opening;
+        EXPECT_LE((TwiceCentre(outer) - TwiceCentre(mainOuter)).manhattanLength(), 2)
+            << "opening " << opening << ": main window " << mainOuter.x() << "," << mainOuter.y() << " "
+            << mainOuter.width() << "x" << mainOuter.height() << ", box " << outer.x() << "," << outer.y() << " "
+            << outer.width() << "x" << outer.height();
+    }
+}
+
+// What the window manager lets the player do with a window, once it manages it.
+std::vector<uint32_t> AllowedActions(const XServer& x, QWidget& window)
+{
+    std::vector<uint32_t> actions;
+    if (!QTest::qWaitFor([&] { return !(actions = x.AllowedActions(window)).empty(); }, 10000))
+        ADD_FAILURE() << "the window manager never set _NET_WM_ALLOWED_ACTIONS";
+    return actions;
+}
+
+TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
+{
+    if (!x.ManagerRuns())
+        GTEST_SKIP() << "no window manager on this display";
+    const auto Has = [this](const std::vector<uint32_t>& actions, const char* action) {
+        return std::find(actions.begin(), actions.end(), x.Atom(action)) != actions.end();
+    };
+    QWidget main;
+    MakeMainWindow(main);
+    winutil::RestoreWindowPlacement(places, main, "Window");
+    main.show();
+    x.Settled(main);
+    const std::vector<uint32_t> mainActions = AllowedActions(x, main);
+    EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_CLOSE"));
+
+    std::vector<uint32_t> dialogActions;
+    Dialog dialog(&main);
+    QTimer::singleShot(0, &dialog, [&] {
+        x.Settled(dialog);
+        dialogActions = AllowedActions(x, dialog);
+        dialog.reject();
+    });
+    winutil::ShowDialog(places, &main, dialog);
+    EXPECT_TRUE(Has(dialogActions, "_NET_WM_ACTION_CLOSE"));
+
+    std::vector<uint32_t> boxActions;
+    QTimer::singleShot(0, &main, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr) << "no message box";
+        x.Settled(*box);
+        boxActions = AllowedActions(x, *box);
+        box->findChild<QPushButton*>()->click();
+    });
+    platform::QtMessageBoxes().MsgBox(QStringLiteral("Game over."));
+    EXPECT_TRUE(Has(boxActions, "_NET_WM_ACTION_CLOSE"));
+
+    using Offered = std::pair<const char*, const std::vector<uint32_t>*>;
+    for (const auto& [window, actions] :
+         {Offered{"main window", &mainActions}, Offered{"dialog", &dialogActions}, Offered{"message box", &boxActions}})
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+            EXPECT_FALSE(Has(*actions, action)) << "the " << window << " offers " << action;
 }
 
 } // namespace

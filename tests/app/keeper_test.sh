@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# The player's copy outlives the game however it ends: killed by SIGTERM, SIGHUP or
+# SIGKILL right after a Deal, its X connection killed, or closed with a 30 MiB text
+# on the clipboard. The keeper that offers it then is small, named for what it
+# is and holds no descriptor of the game's; it never replaces a copy made just
+# before it could claim the clipboard, and twenty games leave one keeper.
+#   keeper_test.sh XWIN CLIPOWNER BIN_DIR
+set -euo pipefail
+
+xwin=$1
+clipowner=$2
+bin=$3
+: "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
+
+source "$(dirname "$0")/scratch.sh"
+
+mkdir "$work/game"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
+
+# waitfor SECONDS WHAT COMMAND...: COMMAND succeeds within SECONDS, or the test fails saying WHAT.
+waitfor() {
+  local seconds=$1 what=$2 i
+  shift 2
+  for ((i = 0; i < seconds * 20; i++)); do
+    "$@" && return 0
+    sleep 0.05
+  done
+  fail "$what"
+}
+
+pasted_is() { xclip -selection clipboard -o -t UTF8_STRING >"$work/pasted" 2>/dev/null && cmp -s "$1" "$work/pasted"; }
+gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# copy FILE: another program owns the clipboard with FILE's text; its pid is in $owner.
+copy() {
+  "$clipowner" UTF8_STRING="$1" >"$work/owner.log" &
+  owner=$!
+  pids+=("$owner")
+  waitfor 10 "the other program did not take the clipboard" grep -q ready "$work/owner.log"
+}
+
+# start: the game runs, its pid in $game, its window in $window, its keeper in $keeper.
+start() {
+  "$work/game/corvelle" >>"$work/program.log" 2>&1 &
+  game=$!
+  pids+=("$game")
+  window=$("$xwin" wait "$game" Corvelle 20000) || fail "the program showed no window"
+  waitfor 10 "the game started no keeper" find_keeper
+}
+find_keeper() {
+  local child
+  for child in $(cat /proc/"$game"/task/*/children 2>/dev/null); do
+    if [ "$(cat /proc/"$child"/comm 2>/dev/null)" = corvelle-clipke ]; then
+      keeper=$child
+      return 0
+    fi
+  done
+  return 1
+}
+
+deal() { xdotool windowfocus --sync "$window" key --clearmodifiers space; }
+
+# close_game: the window is closed as a window manager would, and its box answered:
+# "Exit Game?" while a game is in progress, or first the lost game's message if
+# the Deal lost.
+close_game() {
+  local i box
+  "$xwin" close "$window" 20000 >/dev/null 2>&1 &
+  for ((i = 0; i < 400; i++)); do
+    gone "$game" && return 0
+    box=$("$xwin" list "$game" | awk '$2 == "dialog" { print $1; exit }')
+    [ -n "$box" ] && xdotool windowfocus --sync "$box" key --clearmodifiers Return
+    sleep 0.05
+  done
+  fail "the game did not end"
+}
+
+# The pictures take the clipboard from the other program, which then ends: the copy
+# lives on only in the game and its keeper. A command right after start-up may
+# find the keeper still reading the copy, and leave the clipboard alone: New Game
+# (which asks nothing before the first Deal) draws again until one takes it.
+take_clipboard() {
+  local i
+  for ((i = 0; i < 40; i++)); do
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+f n
+    waitfor_quietly 0.5 gone "$owner" && return 0
+  done
+  fail "the game never took the clipboard"
+}
+waitfor_quietly() {
+  local i
+  for ((i = 0; i < 10; i++)); do
+    "${@:2}" && return 0
+    sleep "$(awk "BEGIN { print $1 / 10 }")"
+  done
+  return 1
+}
+
+# keepers: how many keepers run on this display (ended ones may linger unreaped).
+keepers() {
+  local pid n=0
+  for pid in $(pgrep -x -r R,S,D corvelle-clipke || true); do
+    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "DISPLAY=$DISPLAY" && n=$((n + 1))
+  done
+  echo "$n"
+}
+
+printf 'the player\xe2\x80\x99s line\n' >"$work/copied"
+
+# Ended by a signal or by a killed X connection right after a Deal.
+for how in TERM HUP KILL xkill; do
+  copy "$work/copied"
+  start
+  take_clipboard
+  deal
+  if [ "$how" = xkill ]; then
+    xkill -id "$window" >/dev/null
+  else
+    kill -"$how" "$game"
+  fi
+  waitfor 20 "the game outlived $how" gone "$game"
+  waitfor 20 "the player's copy was lost with the game ($how)" pasted_is "$work/copied"
+done
+
+# The keeper that offers it now.
+[ "$(tr '\0' '\n' <"/proc/$keeper/cmdline" | head -1)" = corvelle-clipkeeper ] ||
+  fail "the keeper is called $(tr '\0' ' ' <"/proc/$keeper/cmdline")"
+private=$(awk '/^Private_(Clean|Dirty|Hugetlb):/ { kib += $2 } END { print kib }' "/proc/$keeper/smaps_rollup")
+[ "$private" -le 4096 ] || fail "the keeper holds $private KiB of private memory for a line of text"
+descriptors=()
+for fd in /proc/"$keeper"/fd/*; do
+  descriptors+=("${fd##*/}=$(readlink "$fd")")
+done
+# /dev/null twice for its output, and its X connection.
+[ ${#descriptors[@]} -eq 3 ] && [ "${descriptors[0]}" = 1=/dev/null ] && [ "${descriptors[1]}" = 2=/dev/null ] &&
+  [[ ${descriptors[2]} == *socket:* ]] || fail "the keeper holds ${descriptors[*]}"
+
+# A copy made while the game lies dead and before its keeper can claim stays.
+copy "$work/copied"
+start
+take_clipboard
+kill -STOP "$keeper"
+deal # the keeper still holds the copy, so the picture takes the clipboard without asking
+kill -KILL "$game"
+waitfor 20 "the game outlived SIGKILL" gone "$game"
+printf 'copied after the game\n' >"$work/newer"
+copy "$work/newer"
+kill -CONT "$keeper"
+waitfor 20 "the keeper did not end once someone else copied" gone "$keeper"
+pasted_is "$work/newer" || fail "the keeper replaced a newer copy"
+kill "$owner"
+
+# Twenty games in a row, each dealt and closed: one keeper is left, with the copy.
+copy "$work/copied"
+for _ in $(seq 20); do
+  start
+  deal
+  close_game
+done
+waitfor 20 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
+pasted_is "$work/copied" || fail "the copy did not survive twenty games"
+
+# 30 MiB of text, which travels in pieces, survives the game's end whole.
+head -c $((30 * 1024 * 1024)) < <(yes 'the player copied a long text, line after line') >"$work/long"
+xclip -selection clipboard -i "$work/long"
+waitfor 20 "xclip did not take the clipboard" pasted_is "$work/long"
+start
+deal
+close_game
+waitfor 20 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
+
+echo "PASS"
