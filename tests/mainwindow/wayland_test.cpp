@@ -375,6 +375,10 @@ TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
         const QSize own = dialog->size();
         const QRect okBefore = ok->geometry();
         const QRect frameBefore = dialog->contentsRect();
+        // A busy compositor may not have mapped the dialog yet; it takes a state
+        // only for a window it shows.
+        if (!QTest::qWaitForWindowExposed(dialog, 30000))
+            ADD_FAILURE() << "the About window was never exposed";
         dialog->showMaximized();
         if (!QTest::qWaitFor([&] { return dialog->width() > own.width() && dialog->height() > own.height(); }, 30000))
             ADD_FAILURE() << "the compositor never made the dialog larger";

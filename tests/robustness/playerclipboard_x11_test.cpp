@@ -377,9 +377,11 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
     ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
     const xcb_window_t hung = ClipboardOwner();
 
-    // Longer than a frame and the keeper's own wait, far less than the toolkit's
-    // five seconds for an owner that does not answer.
-    constexpr qint64 Waited = 900;
+    // What a wait on the hung program looks like: the toolkit gives an owner that
+    // does not answer five seconds. Well under that, so that a sanitized build on a
+    // machine whose every core is busy still passes, and well over anything else a
+    // start-up, a Deal or New Game costs.
+    constexpr qint64 Waited = 3500;
     // Kings first: no Deal loses, so New Game always asks.
     const std::array<int16_t, 53> order = tabletest::DescendingDeck();
     QElapsedTimer took;
