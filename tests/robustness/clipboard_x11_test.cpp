@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -270,7 +271,11 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
         QFile grabs(tally);
         return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
     };
-    for (int step = 0; step < 20000 && (step < 300 || grabsSoFar() <= 50); ++step) {
+    // Bounded by time, not by steps: how many steps the other client needs depends
+    // on how busy the machine is; two minutes only a real fault runs out.
+    QElapsedTimer playing;
+    playing.start();
+    for (int step = 0; (step < 300 || grabsSoFar() <= 50) && !playing.hasExpired(120000); ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         const View before = Look();
         PlayOneStep(rng);
