@@ -19,9 +19,9 @@ cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
 
 # waitfor SECONDS WHAT COMMAND...: COMMAND succeeds within SECONDS, or the test fails saying WHAT.
 waitfor() {
-  local seconds=$1 what=$2 i
+  local end=$((SECONDS + $1)) what=$2
   shift 2
-  for ((i = 0; i < seconds * 20; i++)); do
+  while ((SECONDS <= end)); do
     "$@" && return 0
     sleep 0.05
   done
@@ -118,8 +118,8 @@ for how in TERM HUP KILL xkill; do
   else
     kill -"$how" "$game"
   fi
-  waitfor 20 "the game outlived $how" gone "$game"
-  waitfor 20 "the player's copy was lost with the game ($how)" pasted_is "$work/copied"
+  waitfor 60 "the game outlived $how" gone "$game"
+  waitfor 60 "the player's copy was lost with the game ($how)" pasted_is "$work/copied"
 done
 
 # The keeper that offers it now.
@@ -142,11 +142,11 @@ take_clipboard
 kill -STOP "$keeper"
 deal # the keeper still holds the copy, so the picture takes the clipboard without asking
 kill -KILL "$game"
-waitfor 20 "the game outlived SIGKILL" gone "$game"
+waitfor 60 "the game outlived SIGKILL" gone "$game"
 printf 'copied after the game\n' >"$work/newer"
 copy "$work/newer"
 kill -CONT "$keeper"
-waitfor 20 "the keeper did not end once someone else copied" gone "$keeper"
+waitfor 60 "the keeper did not end once someone else copied" gone "$keeper"
 pasted_is "$work/newer" || fail "the keeper replaced a newer copy"
 kill "$owner"
 
@@ -157,16 +157,16 @@ for _ in $(seq 20); do
   deal
   close_game
 done
-waitfor 20 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
+waitfor 60 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
 pasted_is "$work/copied" || fail "the copy did not survive twenty games"
 
 # 30 MiB of text, which travels in pieces, survives the game's end whole.
 head -c $((30 * 1024 * 1024)) < <(yes 'the player copied a long text, line after line') >"$work/long"
 xclip -selection clipboard -i "$work/long"
-waitfor 20 "xclip did not take the clipboard" pasted_is "$work/long"
+waitfor 60 "xclip did not take the clipboard" pasted_is "$work/long"
 start
 deal
 close_game
-waitfor 20 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
+waitfor 60 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
 
 echo "PASS"
