@@ -7,7 +7,8 @@
 //                                   lost every one or is terminated
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
 //                                   never answers a request; with -r it takes the
-//                                   clipboard again every second, until terminated,
+//                                   clipboard again every second, printing "took"
+//                                   each time, until terminated,
 //                                   else it ends once it has lost the clipboard
 //
 // Files larger than 256 KiB go out in pieces (ICCCM's INCR).
@@ -170,6 +171,9 @@ int main(int argc, char** argv)
             if (retake) {
                 xcb_set_selection_owner(c, window, selections.front(), XCB_CURRENT_TIME);
                 xcb_flush(c);
+                // So that a test can wait for a take instead of for a second.
+                std::puts("took");
+                std::fflush(stdout);
             }
         }
     }

@@ -406,8 +406,12 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
         game().Deck = order;
         EXPECT_TRUE(AnswersPing(window_->winId())) << "the window does not answer _NET_WM_PING";
         EXPECT_EQ(ClipboardOwner(), hung) << "the hung program lost its clipboard";
-        // Long enough for a re-taking owner to take the clipboard again in between.
-        QTest::qWait(GetParam() ? 1100 : 0);
+        // A re-taking owner takes the clipboard again between rounds.
+        if (GetParam()) {
+            owner.readAll();
+            ASSERT_TRUE(testsupport::Eventually([&owner] { return owner.readAll().contains("took"); },
+                                                "the hung program to take the clipboard again"));
+        }
     }
 }
 
