@@ -1,12 +1,15 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "platform/msgbox.h"
+#include "platform/windowpixels.h"
 #include "winutil/appstyle.h"
 #include "winutil/hearticon.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPixmapCache>
+#include <QThreadPool>
 
 #include <QString>
 #include <QtGlobal>
@@ -42,7 +45,17 @@ int main(int argc, char** argv)
     // Qt's Wayland plugin names the integration it did not load when the first
     // window is made; nothing is wrong.
     previousHandler = qInstallMessageHandler(&SkipNoGlIntegrationWarning);
+    platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
+    // Nothing of ours wakes while the table sits idle. Qt paints large areas (a
+    // card's back, the table) on the threads of its global pool, and each would
+    // wake once to end 30 s after its last paint: kept, they sleep until the next
+    // paint, each holding the few pages of stack it used.
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    // The style keeps the bevels it draws in Qt's pixmap cache, whose upkeep
+    // wakes every 30 s while the cache holds anything; the table's few bevels are
+    // drawn afresh instead.
+    QPixmapCache::setCacheLimit(0);
     QApplication::setStyle(new winutil::ApplicationStyle);
     QApplication::setWindowIcon(winutil::HeartIcon());
 

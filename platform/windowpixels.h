@@ -1,0 +1,18 @@
+#pragma once
+
+namespace platform {
+
+// How a window's painted pixels reach the window system; called before the
+// QApplication is made, and a choice the player made in the environment stands.
+//
+// On X11 Qt shares each window's pixels with the server in shared memory, and
+// before it paints again over pixels it handed over it waits for a round trip to
+// the server, lest the server read half a paint. Every later paint of the same
+// place pays it: the clock's once-a-minute repaint would wake the program twice
+// more (the painting thread waiting, Qt's reader thread taking the reply). Sent
+// over the connection instead, the pixels are the server's the moment they are
+// written, and no paint waits; for a window of the table's size the copy costs
+// less than the round trip.
+void SendWindowPixelsOverTheConnection();
+
+} // namespace platform
