@@ -7,9 +7,10 @@
 // Each program is started and its window waited for; after a settle it is left
 // alone for SECONDS with the window open, then minimised through the window
 // manager and left alone as long again. Counted each time: the context switches of
-// all its threads (each one a wake-up; a thread that ended in between counts one)
-// and the CPU time it used. Programs run one
-// after the other, so none disturbs another.
+// all its threads (each one a wake-up; a thread that ended in between counts one),
+// the CPU time it used, and its resident and peak memory at the end (a thread
+// kept asleep holds its stack). Programs run one after the other, so none
+// disturbs another.
 #include "bench/mainwindow/outside.h"
 
 #include <dirent.h>
@@ -27,6 +28,7 @@ namespace {
 using benchoutside::Clock;
 using benchoutside::Display;
 using benchoutside::Exited;
+using benchoutside::PeakKiB;
 
 constexpr auto Settle = std::chrono::seconds(5);
 constexpr auto MinimiseSettle = std::chrono::seconds(2);
@@ -108,8 +110,10 @@ void Measure(pid_t pid, const char* title, const char* how, int seconds)
             total += 1;
             detail += " " + t.name + "(ended)";
         }
-    std::printf("  %-20s %-10s %8.0f switches (%6.2f a minute) %8.1f ms CPU   threads %zu:%s\n", title, how, total,
-                total * 60.0 / seconds, cpu, after.size(), detail.c_str());
+    const double rss = bench::StatusKiB(pid, "VmRSS:").value_or(0) / 1024.0;
+    const double peak = PeakKiB(pid).value_or(0) / 1024.0;
+    std::printf("  %-20s %-10s %8.0f switches (%6.2f a minute) %8.1f ms CPU  %6.2f MiB (peak %6.2f)  threads %zu:%s\n",
+                title, how, total, total * 60.0 / seconds, cpu, rss, peak, after.size(), detail.c_str());
     std::fflush(stdout);
 }
 

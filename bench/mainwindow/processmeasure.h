@@ -13,15 +13,21 @@
 
 namespace bench {
 
-// The process's peak resident memory so far (VmHWM), in KiB.
-inline std::optional<double> PeakKiB(pid_t pid)
+// One memory line of the process's status ("VmHWM:", "VmRSS:"), in KiB.
+inline std::optional<double> StatusKiB(pid_t pid, const std::string& field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr);
+        if (line.rfind(field, 0) == 0)
+            return std::strtod(line.c_str() + field.size(), nullptr);
     return std::nullopt;
+}
+
+// The process's peak resident memory so far, in KiB.
+inline std::optional<double> PeakKiB(pid_t pid)
+{
+    return StatusKiB(pid, "VmHWM:");
 }
 
 inline double Median(std::vector<double> values)
