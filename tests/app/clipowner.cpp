@@ -4,7 +4,9 @@
 //   clipowner [-p] TARGET=FILE...   own CLIPBOARD (with -p also PRIMARY), offering
 //                                   each TARGET with FILE's bytes; prints "ready"
 //                                   once it owns them, and serves until it has
-//                                   lost every one or is terminated
+//                                   lost every one or is terminated; prints
+//                                   "sent" once a paste in pieces has gone out
+//                                   whole
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
 //                                   never answers a request; with -r it takes the
 //                                   clipboard again every second, printing "took"
@@ -59,8 +61,14 @@ void NextPiece(xcb_connection_t* c, const xcb_property_notify_event_t& e)
                             static_cast<uint32_t>(n), t->offer->bytes.data() + t->offset);
         xcb_flush(c);
         t->offset += n;
-        if (n == 0)
+        if (n == 0) {
             transfers.erase(t);
+            // Once the server has passed the last piece on, so that a test waits
+            // for the reader's part alone.
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            std::puts("sent");
+            std::fflush(stdout);
+        }
         return;
     }
 }

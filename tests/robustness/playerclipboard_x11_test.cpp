@@ -306,13 +306,22 @@ TEST_F(PlayerClipboardTest, OverTheLimitAnotherProgramsTextIsKept)
     Copy({{"UTF8_STRING", text}, {"image/png", QByteArray(qsizetype(70) * 1024 * 1024, 'x')}});
     QProcess& owner = owners_.back();
     Start();
-    // Each command right after the copy may find the keeper still reading its
-    // 70 MiB, and leave the clipboard alone; changes of back draw until one takes it.
-    for (int back = 0; owner.state() != QProcess::NotRunning && back < 200; ++back) {
-        action(QStringLiteral("mnuBack(%1)").arg(back % 7))->trigger();
-        owner.waitForFinished(100);
-    }
-    ASSERT_EQ(owner.state(), QProcess::NotRunning) << "the game never took the clipboard";
+    // The keeper drains the 70 MiB in pieces, which on a busy machine takes many
+    // seconds; a command meanwhile leaves the clipboard alone.
+    QByteArray said;
+    ASSERT_TRUE(testsupport::Eventually([&] { return (said += owner.readAll()).contains("sent\n"); },
+                                        "the other program to send its picture whole"));
+    // A command may still find the keeper's word late, by a frame, and leave the
+    // clipboard alone too: changes of back draw until one takes it.
+    int back = 0;
+    ASSERT_TRUE(testsupport::Eventually(
+        [&] {
+            action(QStringLiteral("mnuBack(%1)").arg(back++ % 7))->trigger();
+            return ClipboardOwnedHere();
+        },
+        "a change of back to take the clipboard"));
+    ASSERT_TRUE(owner.waitForFinished(testsupport::kEventDeadlineMs))
+        << "the other program did not end once the game took its clipboard";
     ExpectOffered({{"UTF8_STRING", text}}, "clipboard", "once the other program has ended");
     bool ok = false;
     EXPECT_FALSE(Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n').contains("image/png"));
