@@ -24,8 +24,10 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -80,6 +82,22 @@ TEST(DeckChild, Faces)
     std::fflush(stdout);
 }
 
+// Ends with exit() while the worker still reads and paints the deck, past the
+// application's destruction, as the toolkit does when its display connection
+// breaks.
+TEST(DeckChild, ExitsWhilePainting)
+{
+    if (qEnvironmentVariable(ExpectVar) != QLatin1String("exit"))
+        GTEST_SKIP() << "run by the tests below";
+    QString error;
+    auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    ASSERT_NE(library, nullptr) << error.toStdString();
+    library->GetCardBack(1);
+    // The worker starts once the event loop runs.
+    QCoreApplication::processEvents();
+    std::exit(3);
+}
+
 class Scratch {
 public:
     Scratch()
@@ -117,7 +135,9 @@ public:
         env.insert(QLatin1String(ReferenceVar), reference);
         if (adjust)
             adjust(env);
-        return RunChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeckChild.Faces")}, env);
+        const QString child = expect == QLatin1String("exit") ? QStringLiteral("DeckChild.ExitsWhilePainting")
+                                                              : QStringLiteral("DeckChild.Faces");
+        return RunChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + child}, env);
     }
 
     static Run RunChild(const QString& program, const QStringList& args, const QProcessEnvironment& env,
@@ -243,6 +263,19 @@ TEST_F(DeckCacheTest, AColdStartWritesItAndAWarmStartNeverReadsTheDeck)
                  }),
                  "ratio 2");
     EXPECT_EQ(QDir(scratch_.CacheFolder()).entryList(QDir::Files).size(), 2);
+}
+
+// The toolkit's static destructors once ran beside the busy worker, which
+// crashed in them; a sanitized build then hung for good.
+TEST_F(DeckCacheTest, AnExitWhileTheDeckIsPaintedWaitsForTheWorker)
+{
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const Scratch::Run exited = scratch_.Start("exit", QString());
+        ASSERT_TRUE(exited.finished) << "the child never ended:\n" << exited.output.toStdString();
+        EXPECT_EQ(exited.exitCode, 3) << exited.output.toStdString();
+        EXPECT_FALSE(exited.output.contains(QStringLiteral("ERROR:"))) << exited.output.toStdString();
+    }
 }
 
 TEST_F(DeckCacheTest, ABrokenCacheIsIgnoredAndRewritten)
