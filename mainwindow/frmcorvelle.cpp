@@ -358,7 +358,10 @@ void frmCorvelle::PrepareFirstDeal()
     // The first Deal shows texts the window has not drawn yet and the Deal button
     // greyed out. The fonts keep each glyph once drawn (at each fraction of a pixel
     // it lands on) and the style keeps the greyed button, so drawing them here,
-    // where nobody sees it, spares the player's first Deal that work.
+    // where nobody sees it, spares the player's first Deal that work. Once a Deal
+    // has been made it has done this itself.
+    if (game_.GameActive != 0)
+        return;
     const qreal dpr = devicePixelRatioF();
     const auto scratchFor = [dpr](QSize size) {
         QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
