@@ -32,16 +32,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTime>
 #include <QTimer>
 
@@ -366,6 +366,7 @@ void frmCorvelle::PrepareFirstDeal()
     const auto scratchFor = [dpr](QSize size) {
         QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
         return image;
     };
     // A twin of the same font, frame and size draws each glyph where the label will.
