@@ -2,6 +2,7 @@
 #include "mainwindow/startup.h"
 #include "platform/msgbox.h"
 #include "platform/windowpixels.h"
+#include "platform/windowsystem.h"
 #include "winutil/appstyle.h"
 #include "winutil/hearticon.h"
 
@@ -16,35 +17,12 @@
 
 #include <memory>
 
-namespace {
-
-constexpr char NoGlIntegration[] = "none";
-QtMessageHandler previousHandler = nullptr;
-
-void SkipNoGlIntegrationWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category != nullptr && qstrcmp(context.category, "qt.qpa.wayland") == 0
-        && message.contains(QLatin1String("client buffer integration")))
-        return;
-    previousHandler(type, context, message);
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     // The menu bar belongs inside the window, whose client area is laid out beneath
     // it; asking the session bus for a desktop-wide menu also costs start-up time.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
-    // Every window paints with QPainter into shared memory, so no GL integration
-    // (EGL, Mesa and its LLVM) is loaded, unless the player chose one.
-    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
-        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", NoGlIntegration);
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", NoGlIntegration);
-    // Qt's Wayland plugin names the integration it did not load when the first
-    // window is made; nothing is wrong.
-    previousHandler = qInstallMessageHandler(&SkipNoGlIntegrationWarning);
+    platform::PaintWithoutGl();
     platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
     // Nothing of ours wakes while the table sits idle. Qt paints large areas (a

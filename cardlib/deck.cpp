@@ -252,8 +252,25 @@ Faces PaintDeckFaces(qreal dpr)
 
 namespace {
 
-// What the worker shares with the library: it may outlive the library's wait, and
-// even the program's exit, so it is held by both.
+// Workers still running, a given-up one included: the exit waits for them. The
+// toolkit's exit-time destructors take away what a worker inside its parser or
+// painter still uses, and the worker crashed there; a sanitized build then hung,
+// its crash report and its leak check each holding a lock the other waited for.
+struct Workers {
+    std::mutex mutex;
+    std::condition_variable ended;
+    int running = 0;
+};
+
+Workers& TheWorkers()
+{
+    // Never destroyed: the last worker may end during the static destructors.
+    static Workers* workers = new Workers;
+    return *workers;
+}
+
+// What the worker shares with the library: it may outlive the library's wait, so
+// it is held by both.
 struct Job {
     std::mutex mutex;
     std::condition_variable changed;
@@ -262,6 +279,9 @@ struct Job {
     Faces faces;
     std::atomic<bool> stop{false};
 };
+
+class Deck;
+Deck& TheDeck();
 
 // Called from the GUI thread only.
 class Deck {
@@ -292,6 +312,14 @@ public:
         // that overruns them.
         deadline_ = std::chrono::steady_clock::now() + limits.parseBudget + limits.paintBudget
             + std::chrono::milliseconds(500);
+        {
+            std::lock_guard lock(TheWorkers().mutex);
+            ++TheWorkers().running;
+        }
+        // The toolkit ends the program with exit() when its display connection
+        // breaks, past the application's destruction and so past Exit(): this
+        // thread's own destructors run first in any exit(), before any static one.
+        static thread_local ExitWait exitWait;
         std::thread([job, key = *key, dpr, limits] {
             const Faces faces = PaintDeckFaces(key.path, dpr, limits, &job->stop);
             {
@@ -310,6 +338,11 @@ public:
                 job->finished = true;
             }
             job->changed.notify_all();
+            {
+                std::lock_guard lock(TheWorkers().mutex);
+                --TheWorkers().running;
+            }
+            TheWorkers().ended.notify_all();
         }).detach();
     }
 
@@ -332,18 +365,22 @@ public:
         return faces_[code - 1];
     }
 
-    // At the exit: a worker still painting is told to stop, and one writing the
-    // cache is given a moment to finish; a deck that takes longer is left behind.
+    // At the exit: a worker still painting is told to stop, which it does after
+    // the parse or the face in hand, and one writing the cache finishes the file.
+    // Nothing of the toolkit may go while a worker is inside it.
     void Exit()
     {
-        if (!job_)
-            return;
-        job_->stop = !taken_;
-        std::unique_lock lock(job_->mutex);
-        job_->changed.wait_for(lock, std::chrono::milliseconds(300), [this] { return job_->finished; });
+        if (job_)
+            job_->stop = !taken_;
+        std::unique_lock lock(TheWorkers().mutex);
+        TheWorkers().ended.wait(lock, [] { return TheWorkers().running == 0; });
     }
 
 private:
+    struct ExitWait {
+        ~ExitWait() { TheDeck().Exit(); }
+    };
+
     void Drop()
     {
         if (job_)
@@ -381,8 +418,7 @@ void PrepareDeckSoon()
     scheduled = true;
     QTimer::singleShot(0, app, [app] { TheDeck().Start(app->devicePixelRatio()); });
     // The worker paints through the platform integration, which the application
-    // deletes as it goes: it is asked to stop first, and given a moment to; the
-    // exit never waits for a deck longer than that.
+    // deletes as it goes: it is asked to stop first, and waited for.
     qAddPostRoutine([] { TheDeck().Exit(); });
 }
 

@@ -24,8 +24,6 @@ constexpr int16_t kMiscEmptyDeck = 1;
 constexpr int16_t kMiscEmptyPlace = 2;
 
 constexpr int kStyleOk = 0;
-constexpr std::string_view kPairHint = "Turn over matching cards by clicking them";
-constexpr std::string_view kDealHint = "Click card deck or 'Deal' to deal more cards";
 
 // SplitMix64: small, fast and plenty for shuffling one deck.
 uint64_t NextMixed(uint64_t& state)
@@ -215,7 +213,7 @@ void Game::Deal()
 
     GameActive = 1;
     table_.EnableDeal(false);
-    table_.SetMessage(kPairHint);
+    table_.SetMessage(PairHint);
 
     for (int16_t i = 0; i < kTableauPlaces; ++i) {
         if (Place[i] == 0 && NextCard <= kDeckSize) {
@@ -297,7 +295,7 @@ void Game::ClickPlace(int16_t i)
     Place[Selected] = 0;
     Place[i] = 0;
     Selected = -1;
-    table_.SetMessage(kDealHint);
+    table_.SetMessage(DealHint);
     if (NextCard <= kDeckSize) {
         table_.EnableDeal(true);
     }

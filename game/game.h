@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "game/cardlibrary.h"
 #include "game/table.h"
 
 namespace game {
+
+// The status messages the rules show during a game, open to the window so it can
+// have their text ready before the first Deal.
+inline constexpr std::string_view PairHint = "Turn over matching cards by clicking them";
+inline constexpr std::string_view DealHint = "Click card deck or 'Deal' to deal more cards";
 
 // Uniform draws on [0, 1) for the shuffle. Seed() runs at the start of every
 // shuffle; a scripted source for tests may ignore it.

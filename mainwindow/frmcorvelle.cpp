@@ -32,12 +32,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTime>
+#include <QTimer>
 
 namespace mainwindow {
 
@@ -347,6 +353,70 @@ void frmCorvelle::Form_Load()
     UpdateAccessibility();
 }
 
+void frmCorvelle::PrepareFirstDeal()
+{
+    // The first Deal shows texts the window has not drawn yet and the Deal button
+    // greyed out. The fonts keep each glyph once drawn (at each fraction of a pixel
+    // it lands on) and the style keeps the greyed button, so drawing them here,
+    // where nobody sees it, spares the player's first Deal that work. Once a Deal
+    // has been made it has done this itself.
+    if (game_.GameActive != 0)
+        return;
+    const qreal dpr = devicePixelRatioF();
+    const auto scratchFor = [dpr](QSize size) {
+        QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(dpr);
+        image.fill(Qt::transparent);
+        return image;
+    };
+    // A twin of the same font, frame and size draws each glyph where the label will.
+    const auto drawAs = [&](const QLabel& label, QLabel& twin, const QStringList& texts) {
+        twin.setFont(label.font());
+        twin.setAlignment(label.alignment());
+        twin.setFrameStyle(label.frameStyle());
+        twin.setLineWidth(label.lineWidth());
+        twin.setContentsMargins(label.contentsMargins());
+        twin.resize(label.size());
+        QImage scratch = scratchFor(twin.size());
+        for (const QString& text : texts) {
+            twin.setText(text);
+            twin.render(&scratch);
+        }
+    };
+    // What a Deal into the empty table leaves: nine cards out, or ten with the extra.
+    QString cardsLeft = lblCardsLeft->text();
+    while (!cardsLeft.isEmpty() && cardsLeft.back().isDigit())
+        cardsLeft.chop(1);
+    const int inDeck = 53 - game_.NextCard;
+    QLabel label;
+    drawAs(*lblCardsLeft, label, {cardsLeft + QString::number(inDeck - 9), cardsLeft + QString::number(inDeck - 10)});
+    StatusPanel panel;
+    drawAs(*panMessage, panel, {FromUtf8(game::PairHint)});
+
+    // The style keys its picture of a button on its colours and every state flag.
+    // A Deal shows it pressed, then greyed out; with the pointer over it or not,
+    // and in the active window (the focus then on it while pressed) or not.
+    QStyleOptionButton option;
+    option.initFrom(cmdDeal);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Active | QStyle::State_HasFocus);
+    QStyleOptionButton greyed = option;
+    greyed.state &= ~QStyle::State_Enabled;
+    greyed.state |= QStyle::State_Raised;
+    greyed.palette.setCurrentColorGroup(QPalette::Disabled);
+    QStyleOptionButton pressed = option;
+    pressed.state |= QStyle::State_Sunken;
+    QImage scratch = scratchFor(cmdDeal->size());
+    QPainter painter(&scratch);
+    for (const QStyle::State active : {QStyle::State_None, QStyle::State_Active})
+        for (const QStyle::State hover : {QStyle::State_None, QStyle::State_MouseOver})
+            for (QStyleOptionButton variant : {greyed, pressed}) {
+                variant.state |= active | hover;
+                if (active && (variant.state & QStyle::State_Sunken))
+                    variant.state |= QStyle::State_HasFocus;
+                cmdDeal->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &variant, &painter, cmdDeal);
+            }
+}
+
 // --- what the rules ask of the table
 
 bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
@@ -514,6 +584,18 @@ void frmCorvelle::mnuAbout_Click()
 void frmCorvelle::tmrClock_Timer()
 {
     panTime->setText(ClockText(tmrClock->Now().time()));
+}
+
+void frmCorvelle::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (firstDealPrepared_)
+        return;
+    firstDealPrepared_ = true;
+    // Once the window has been asked for, while the display prepares it: the map
+    // has gone out, so start-up does not wait for this, and a Deal pressed the
+    // moment the window shows no longer does either.
+    QTimer::singleShot(0, this, &frmCorvelle::PrepareFirstDeal);
 }
 
 void frmCorvelle::closeEvent(QCloseEvent* event)

@@ -68,6 +68,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void createActions();
@@ -76,6 +77,7 @@ private:
     void createStatusPanels();
     void createScoreLabels();
     void arrangeTabOrder();
+    void PrepareFirstDeal();
 
     void cmdDeal_Click();
     void picCard_Click(int16_t index);
@@ -125,6 +127,7 @@ private:
     // Set once a close has been accepted: whatever asks to close afterwards
     // neither asks again nor saves the place a second time.
     bool closed_ = false;
+    bool firstDealPrepared_ = false;
     // The card library's number of the last picture taken from the clipboard.
     quint64 lastHandOver_ = 0;
     // Takes every picture the card library hands over, and gives the player's

@@ -5,11 +5,25 @@
 
 #include <QGuiApplication>
 #include <QString>
+#include <QtGlobal>
 #include <qguiapplication_platform.h>
 
 namespace platform {
 
 namespace {
+
+constexpr char NoGlIntegration[] = "none";
+QtMessageHandler previousHandler = nullptr;
+
+// Qt's Wayland plugin names the integration it did not load when the first
+// window is made; nothing is wrong.
+void SkipNoGlIntegrationWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category != nullptr && qstrcmp(context.category, "qt.qpa.wayland") == 0
+        && message.contains(QLatin1String("client buffer integration")))
+        return;
+    previousHandler(type, context, message);
+}
 
 bool OnWayland()
 {
@@ -26,6 +40,16 @@ bool WindowsHavePlaces()
 bool ProgramDrawsTitleBars()
 {
     return OnWayland() && !CompositorDrawsTitleBars();
+}
+
+void PaintWithoutGl()
+{
+    if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
+        qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", NoGlIntegration);
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", NoGlIntegration);
+    if (previousHandler == nullptr)
+        previousHandler = qInstallMessageHandler(&SkipNoGlIntegrationWarning);
 }
 
 xcb_connection_t* X11Connection()

@@ -25,6 +25,11 @@ bool ManagerTellsFramesBeforehand();
 // Whether a window manager runs at all; without one no window has a frame.
 bool ManagerRuns();
 
+// Called before the application is made. Every window paints with QPainter into
+// shared memory, so no GL integration (EGL, Mesa and its LLVM) is loaded, unless
+// the player chose one in the environment.
+void PaintWithoutGl();
+
 // Qt's own connection to the X server; null off X11.
 xcb_connection_t* X11Connection();
 

@@ -143,10 +143,10 @@ bool X11ClipboardKeeper::NextLine(std::chrono::steady_clock::time_point deadline
                 keeperWindow_ = static_cast<uint32_t>(std::strtoul(line_.c_str() + 2, nullptr, 16));
                 continue;
             }
-            if (line_ == "g") {
+            // Said like any other line: it may be the last give-back MayTake
+            // waits for, after which nothing more comes until it asks.
+            if (line_ == "g")
                 givingBack_ = givingBack_ > 0 ? givingBack_ - 1 : 0;
-                continue;
-            }
             return true;
         }
         char buffer[256];

@@ -11,6 +11,9 @@
 //   warm   the first Deal the moment the window is exposed, the faces cached
 //   cold   the same with an empty cache folder: the deck is read and its faces
 //          painted while the Deal waits, the worst case
+//   synced as warm, after one round trip to the X server: the Deal no longer waits
+//          for the server to take in the window's first frame, which shows what is
+//          left of the program's own first-time work
 //   own    as deck, with the data folders hiding the deck: the library's own faces
 // Each child then times five Deals of the same cards in new games and plays a whole
 // game (up to its last pair, which would ask for a name) before reading its VmHWM.
@@ -69,8 +72,10 @@ double PeakKiB()
     return 0;
 }
 
+enum class When { AfterAClick, AtOnce, AtOnceServerSynced };
+
 // One sample: prints "first-ms cached-ms peak-KiB", or a reason on stderr.
-int Child(bool early)
+int Child(When when)
 {
     QTemporaryDir dir;
     AnsweringBoxes boxes;
@@ -85,8 +90,10 @@ int Child(bool early)
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get()))
         return std::fputs("the window was never exposed\n", stderr), 1;
-    if (!early)
+    if (when == When::AfterAClick)
         QTest::qWait(QuickClickMs);
+    else if (when == When::AtOnceServerSynced)
+        SyncWithServer();
 
     auto* cmdDeal = window->findChild<QPushButton*>(QStringLiteral("cmdDeal"));
     auto* mnuNewGame = window->findChild<QAction*>(QStringLiteral("mnuNewGame"));
@@ -207,7 +214,10 @@ int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
-        return Child(std::strcmp(argv[2], "early") == 0);
+        const When when = std::strcmp(argv[2], "early") == 0 ? When::AtOnce
+            : std::strcmp(argv[2], "synced") == 0            ? When::AtOnceServerSynced
+                                                             : When::AfterAClick;
+        return Child(when);
     }
     QCoreApplication app(argc, argv);
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 15;
@@ -221,6 +231,7 @@ int main(int argc, char** argv)
         {"deck", "faces from the deck cached, Deal 300 ms after the window is exposed", {child, QStringLiteral("deck")}, false, false, {}, {}, {}},
         {"warm", "faces from the deck cached, Deal the moment the window is exposed", {child, early}, false, false, {}, {}, {}},
         {"cold", "faces from the deck, nothing cached, Deal the moment the window is exposed", {child, early}, false, true, {}, {}, {}},
+        {"synced", "as warm, after one round trip to the X server", {child, QStringLiteral("synced")}, false, false, {}, {}, {}},
         {"own", "the library's own faces (deck hidden), Deal after 300 ms", {child, QStringLiteral("own")}, true, false, {}, {}, {}},
     };
     const QString self = QCoreApplication::applicationFilePath();

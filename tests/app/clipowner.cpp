@@ -4,9 +4,12 @@
 //   clipowner [-p] TARGET=FILE...   own CLIPBOARD (with -p also PRIMARY), offering
 //                                   each TARGET with FILE's bytes; prints "ready"
 //                                   once it owns them, and serves until it has
-//                                   lost every one or is terminated
+//                                   lost every one or is terminated; prints
+//                                   "sent" once a paste in pieces has gone out
+//                                   whole
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
-//                                   never answers a request; with -r it takes the
+//                                   never answers a request (it prints "asked by
+//                                   WINDOW", in hex, for each); with -r it takes the
 //                                   clipboard again every second, printing "took"
 //                                   each time, until terminated,
 //                                   else it ends once it has lost the clipboard
@@ -59,8 +62,14 @@ void NextPiece(xcb_connection_t* c, const xcb_property_notify_event_t& e)
                             static_cast<uint32_t>(n), t->offer->bytes.data() + t->offset);
         xcb_flush(c);
         t->offset += n;
-        if (n == 0)
+        if (n == 0) {
             transfers.erase(t);
+            // Once the server has passed the last piece on, so that a test waits
+            // for the reader's part alone.
+            std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+            std::puts("sent");
+            std::fflush(stdout);
+        }
         return;
     }
 }
@@ -160,9 +169,14 @@ int main(int argc, char** argv)
             poll(&fd, 1, 1000);
             bool lost = false;
             while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
-                lost = lost || (event->response_type & 0x7f) == XCB_SELECTION_CLEAR;
+                const uint8_t type = event->response_type & 0x7f;
+                lost = lost || type == XCB_SELECTION_CLEAR;
+                if (type == XCB_SELECTION_REQUEST)
+                    std::printf("asked by %x\n",
+                                reinterpret_cast<xcb_selection_request_event_t*>(event)->requestor);
                 std::free(event);
             }
+            std::fflush(stdout);
             if (xcb_connection_has_error(c))
                 return 1;
             // Once taken from it, the hung program of a single copy is of no more use.

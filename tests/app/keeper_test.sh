@@ -4,12 +4,17 @@
 # on the clipboard. The keeper that offers it then is small, named for what it
 # is and holds no descriptor of the game's; it never replaces a copy made just
 # before it could claim the clipboard, and twenty games leave one keeper.
-#   keeper_test.sh XWIN CLIPOWNER BIN_DIR
+#   keeper_test.sh XWIN CLIPOWNER BIN_DIR [ends|newer|games|long]
+# Without a fourth argument every part runs, one after the other; ctest runs each
+# part on a display of its own, side by side.
 set -euo pipefail
 
 xwin=$1
 clipowner=$2
 bin=$3
+part=${4:-all}
+case $part in all | ends | newer | games | long) ;; *) echo "unknown part: $part" >&2; exit 2 ;; esac
+runs() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 : "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
 
 source "$(dirname "$0")/scratch.sh"
@@ -108,6 +113,7 @@ keepers() {
 printf 'the player\xe2\x80\x99s line\n' >"$work/copied"
 
 # Ended by a signal or by a killed X connection right after a Deal.
+if runs ends; then
 for how in TERM HUP KILL xkill; do
   copy "$work/copied"
   start
@@ -134,8 +140,10 @@ done
 # /dev/null twice for its output, and its X connection.
 [ ${#descriptors[@]} -eq 3 ] && [ "${descriptors[0]}" = 1=/dev/null ] && [ "${descriptors[1]}" = 2=/dev/null ] &&
   [[ ${descriptors[2]} == *socket:* ]] || fail "the keeper holds ${descriptors[*]}"
+fi
 
 # A copy made while the game lies dead and before its keeper can claim stays.
+if runs newer; then
 copy "$work/copied"
 start
 take_clipboard
@@ -149,8 +157,10 @@ kill -CONT "$keeper"
 waitfor 60 "the keeper did not end once someone else copied" gone "$keeper"
 pasted_is "$work/newer" || fail "the keeper replaced a newer copy"
 kill "$owner"
+fi
 
 # Twenty games in a row, each dealt and closed: one keeper is left, with the copy.
+if runs games; then
 copy "$work/copied"
 for _ in $(seq 20); do
   start
@@ -159,8 +169,10 @@ for _ in $(seq 20); do
 done
 waitfor 60 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
 pasted_is "$work/copied" || fail "the copy did not survive twenty games"
+fi
 
 # 30 MiB of text, which travels in pieces, survives the game's end whole.
+if runs long; then
 head -c $((30 * 1024 * 1024)) < <(yes 'the player copied a long text, line after line') >"$work/long"
 xclip -selection clipboard -i "$work/long"
 waitfor 60 "xclip did not take the clipboard" pasted_is "$work/long"
@@ -168,5 +180,6 @@ start
 deal
 close_game
 waitfor 60 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
+fi
 
 echo "PASS"

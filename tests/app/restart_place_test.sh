@@ -3,11 +3,16 @@
 # window manager too) and checks that its window comes up with its outer top-left
 # corner, frame included, exactly where the settings file says, and that closing
 # it writes back the same place, so that the window never creeps.
-#   restart_place_test.sh XWIN BIN_DIR
+#   restart_place_test.sh XWIN BIN_DIR [remembered|moved]
+# Without a third argument both parts run, one after the other; ctest runs each
+# part on a display of its own, side by side.
 set -euo pipefail
 
 xwin=$1
 bin=$2
+part=${3:-all}
+case $part in all | remembered | moved) ;; *) echo "unknown part: $part" >&2; exit 2 ;; esac
+runs() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 : "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
 
 work=$(mktemp -d)
@@ -71,6 +76,7 @@ ini=$work/corvelle.ini
 settings() { printf '[Corvelle]\r\nWindowLeft=%s\r\nWindowTop=%s\r\n' "$1" "$2" >"$ini"; }
 
 # A remembered place, ten starts in a row: always there, and the file unchanged.
+if runs remembered; then
 settings 3000 1500
 cp "$ini" "$work/expected.ini"
 for round in $(seq 10); do
@@ -80,8 +86,11 @@ for round in $(seq 10); do
     || fail "start $round: the settings file changed: $(tr '\r\n' ' |' <"$ini")"
 done
 
+fi
+
 # A place beyond the bottom-right corner: the outer edges, frame included, touch the
 # screen's (1280 x 1024), and that place then holds from start to start.
+if runs moved; then
 settings 30000 30000
 read -r size x y < <(run_once | tr '+' ' ')
 w=${size%x*}
@@ -99,5 +108,6 @@ run_once 400 300 >/dev/null
 left=$(cat "$work/left-at")
 geometry=$(run_once)
 [ "$geometry" = "$left" ] || fail "left at ${left#*+}, the next start came up at ${geometry#*+}"
+fi
 
 echo "PASS"

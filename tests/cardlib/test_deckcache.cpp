@@ -24,8 +24,10 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -80,6 +82,22 @@ TEST(DeckChild, Faces)
     std::fflush(stdout);
 }
 
+// Ends with exit() while the worker still reads and paints the deck, past the
+// application's destruction, as the toolkit does when its display connection
+// breaks.
+TEST(DeckChild, ExitsWhilePainting)
+{
+    if (qEnvironmentVariable(ExpectVar) != QLatin1String("exit"))
+        GTEST_SKIP() << "run by the tests below";
+    QString error;
+    auto library = cardlib::LoadedCardLibrary::Load(QStringLiteral(CORVELLE_BIN_DIR), &error);
+    ASSERT_NE(library, nullptr) << error.toStdString();
+    library->GetCardBack(1);
+    // The worker starts once the event loop runs.
+    QCoreApplication::processEvents();
+    std::exit(3);
+}
+
 class Scratch {
 public:
     Scratch()
@@ -117,7 +135,9 @@ public:
         env.insert(QLatin1String(ReferenceVar), reference);
         if (adjust)
             adjust(env);
-        return RunChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=DeckChild.Faces")}, env);
+        const QString child = expect == QLatin1String("exit") ? QStringLiteral("DeckChild.ExitsWhilePainting")
+                                                              : QStringLiteral("DeckChild.Faces");
+        return RunChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + child}, env);
     }
 
     static Run RunChild(const QString& program, const QStringList& args, const QProcessEnvironment& env,
@@ -245,6 +265,19 @@ TEST_F(DeckCacheTest, AColdStartWritesItAndAWarmStartNeverReadsTheDeck)
     EXPECT_EQ(QDir(scratch_.CacheFolder()).entryList(QDir::Files).size(), 2);
 }
 
+// The toolkit's static destructors once ran beside the busy worker, which
+// crashed in them; a sanitized build then hung for good.
+TEST_F(DeckCacheTest, AnExitWhileTheDeckIsPaintedWaitsForTheWorker)
+{
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        const Scratch::Run exited = scratch_.Start("exit", QString());
+        ASSERT_TRUE(exited.finished) << "the child never ended:\n" << exited.output.toStdString();
+        EXPECT_EQ(exited.exitCode, 3) << exited.output.toStdString();
+        EXPECT_FALSE(exited.output.contains(QStringLiteral("ERROR:"))) << exited.output.toStdString();
+    }
+}
+
 TEST_F(DeckCacheTest, ABrokenCacheIsIgnoredAndRewritten)
 {
     ExpectPassed(scratch_.Start("deck", system_), "cold start");
@@ -315,13 +348,15 @@ TEST_F(DeckCacheTest, ARelativeDataHomeIsNotLookedIn)
 
 // Decks made to hurt: each start still shows the library's own faces within the
 // budget, ends promptly, and opens nothing outside the deck's folder.
-TEST(HostileDeckTest, TheLibrarysOwnFacesPromptly)
-{
-    const QString system = decktest::DeckPath();
-    ASSERT_FALSE(system.isEmpty()) << decktest::Missing;
-    const QByteArray real = Inflated(system);
-    ASSERT_TRUE(real.contains("id=\"1_club\""));
+struct HostileDeck {
+    const char* name;
+    // Writes the deck to the path, given the reference deck's document and a file
+    // outside the deck's folder.
+    std::function<bool(const QString& path, const QByteArray& real, const QString& secret)> write;
+};
 
+bool WriteNestedUse(const QString& path, const QByteArray&, const QString&)
+{
     // Ten levels of ten references each: 10^9 rectangles drawn for one card.
     QByteArray nested = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink'><defs>"
                         "<rect id='l0' width='1' height='1'/>";
@@ -335,41 +370,89 @@ TEST(HostileDeckTest, TheLibrarysOwnFacesPromptly)
     for (int code = 1; code <= 52; ++code)
         nested += "<g id='" + decktest::Element(static_cast<int16_t>(code)).toLatin1() + "'><use xlink:href='#l9'/></g>";
     nested += "</svg>";
+    return WriteGzip(path, nested);
+}
 
-    // A comment of a gibibyte: a small file, written a mebibyte at a time.
-    const auto writeBomb = [](const QString& path) {
-        gzFile gz = gzopen(QFile::encodeName(path).constData(), "wb6");
-        if (gz == nullptr)
-            return false;
-        bool ok = gzputs(gz, "<svg xmlns='http://www.w3.org/2000/svg'><!--") > 0;
-        const QByteArray blanks(1 << 20, ' ');
-        for (int i = 0; ok && i < 1024; ++i)
-            ok = gzwrite(gz, blanks.constData(), static_cast<unsigned>(blanks.size())) == blanks.size();
-        ok = ok && gzputs(gz, "--><g id='1_club'><rect width='1' height='1'/></g></svg>") > 0;
-        return gzclose(gz) == Z_OK && ok;
+// Raw deflate of DATA as a stream of its own, ended by FLUSH: Z_FULL_FLUSH leaves
+// byte-aligned blocks that refer to nothing before them, so copies can follow each other.
+QByteArray RawDeflate(const QByteArray& data, int flush)
+{
+    z_stream z{};
+    if (deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return {};
+    QByteArray out(static_cast<int>(deflateBound(&z, static_cast<uLong>(data.size()))) + 64, '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = static_cast<uInt>(data.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = static_cast<uInt>(out.size());
+    const int status = deflate(&z, flush);
+    out.truncate(static_cast<int>(z.total_out));
+    deflateEnd(&z);
+    return (status == Z_OK || status == Z_STREAM_END) && z.avail_in == 0 ? out : QByteArray();
+}
+
+bool WriteBomb(const QString& path, const QByteArray&, const QString&)
+{
+    // A comment of a gibibyte in a file of a mebibyte: one mebibyte of blanks
+    // compressed once and its blocks written 1024 times (compressing the whole
+    // gibibyte would take the test seconds).
+    const QByteArray head = "<svg xmlns='http://www.w3.org/2000/svg'><!--";
+    const QByteArray tail = "--><g id='1_club'><rect width='1' height='1'/></g></svg>";
+    const QByteArray blanks(1 << 20, ' ');
+    const QByteArray headBlocks = RawDeflate(head, Z_FULL_FLUSH);
+    const QByteArray blankBlocks = RawDeflate(blanks, Z_FULL_FLUSH);
+    const QByteArray tailBlocks = RawDeflate(tail, Z_FINISH);
+    if (headBlocks.isEmpty() || blankBlocks.isEmpty() || tailBlocks.isEmpty())
+        return false;
+    const auto crcOf = [](const QByteArray& b) {
+        return crc32(0, reinterpret_cast<const Bytef*>(b.constData()), static_cast<uInt>(b.size()));
     };
+    uLong crc = crcOf(head);
+    const uLong blanksCrc = crcOf(blanks);
+    for (int i = 0; i < 1024; ++i)
+        crc = crc32_combine(crc, blanksCrc, blanks.size());
+    crc = crc32_combine(crc, crcOf(tail), tail.size());
+    const quint64 length = quint64(head.size()) + (quint64(blanks.size()) << 10) + quint64(tail.size());
 
-    Scratch scratch;
-    const QString secret = scratch.Path(QStringLiteral("secret-outside.png"));
-    ASSERT_TRUE(WriteFile(secret, "not a picture"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    static const char gzipHeader[] = {'\x1f', '\x8b', 8, 0, 0, 0, 0, 0, 0, 3};
+    bool ok = file.write(gzipHeader, sizeof gzipHeader) == sizeof gzipHeader && file.write(headBlocks) == headBlocks.size();
+    for (int i = 0; ok && i < 1024; ++i)
+        ok = file.write(blankBlocks) == blankBlocks.size();
+    ok = ok && file.write(tailBlocks) == tailBlocks.size();
+    for (const quint32 word : {static_cast<quint32>(crc), static_cast<quint32>(length)}) {
+        const char bytes[4] = {char(word & 0xff), char((word >> 8) & 0xff), char((word >> 16) & 0xff), char(word >> 24)};
+        ok = ok && file.write(bytes, 4) == 4;
+    }
+    return file.flush() && ok;
+}
+
+bool WriteOutsideImages(const QString& path, const QByteArray& real, const QString& secret)
+{
     QByteArray pictures = real;
     const QByteArray refs = "<image xlink:href='" + QFile::encodeName(secret) + "' width='10' height='10'/>"
                           + "<image xlink:href='../../../secret-outside.png' width='10' height='10'/>"
                           + "<image xlink:href='file://" + QFile::encodeName(secret) + "' width='10' height='10'/>";
     pictures.replace("id=\"1_club\">", "id=\"1_club\">" + refs);
-    ASSERT_NE(pictures, real);
+    return pictures != real && WriteGzip(path, pictures);
+}
 
-    const auto gzip = [](const QByteArray& document) {
-        return [document](const QString& path) { return WriteGzip(path, document); };
-    };
-    const struct {
-        const char* name;
-        std::function<bool(const QString&)> write;
-    } decks[] = {
-        {"nested <use>", gzip(nested)},
-        {"inflates to 1 GiB", writeBomb},
-        {"<image> outside its folder", gzip(pictures)},
-    };
+class HostileDeckTest : public testing::TestWithParam<HostileDeck> {};
+
+TEST_P(HostileDeckTest, TheLibrarysOwnFacesPromptly)
+{
+    const HostileDeck& d = GetParam();
+    const QString system = decktest::DeckPath();
+    ASSERT_FALSE(system.isEmpty()) << decktest::Missing;
+    const QByteArray real = Inflated(system);
+    ASSERT_TRUE(real.contains("id=\"1_club\""));
+
+    Scratch scratch;
+    const QString secret = scratch.Path(QStringLiteral("secret-outside.png"));
+    ASSERT_TRUE(WriteFile(secret, "not a picture"));
+
     // Every file the child names, its threads included, when a tracer may run here;
     // an open of the file itself is watched in any case.
     QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
@@ -381,41 +464,44 @@ TEST(HostileDeckTest, TheLibrarysOwnFacesPromptly)
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(secret).constData(), IN_OPEN | IN_ACCESS), 0);
-    for (const auto& d : decks) {
-        ASSERT_TRUE(d.write(scratch.Deck())) << d.name;
-        const QString trace = scratch.Path(QStringLiteral("trace"));
-        QFile::remove(trace);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), scratch.Path(QStringLiteral("data")));
-        env.insert(QStringLiteral("XDG_DATA_DIRS"), scratch.Path(QStringLiteral("nodata")));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.Path(QStringLiteral("cache")));
-        env.insert(QLatin1String(ExpectVar), QStringLiteral("own"));
-        QStringList args{QStringLiteral("--gtest_filter=DeckChild.Faces")};
-        QString program = QCoreApplication::applicationFilePath();
-        if (!strace.isEmpty()) {
-            args = QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
-                               QStringLiteral("trace=%file"), QStringLiteral("-o"), trace, program}
-                + args;
-            program = strace;
-            // The leak check at exit cannot run under a tracer.
-            env.insert(QStringLiteral("ASAN_OPTIONS"),
-                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        }
-        // From the deck's folder, so a path relative to either leads to the file.
-        const Scratch::Run run = Scratch::RunChild(program, args, env, QFileInfo(scratch.Deck()).path());
-        ExpectPassed(run, d.name);
-        char events[4096];
-        EXPECT_LE(read(watch, events, sizeof events), 0) << d.name << ": the file outside the deck's folder was opened";
-        EXPECT_LT(run.exitMs, 3000) << d.name << ": the exit took " << run.exitMs << " ms";
-        EXPECT_TRUE(QDir(scratch.Path(QStringLiteral("cache"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
-            << d.name << ": a refused deck is not cached";
-        if (strace.isEmpty())
-            continue;
-        const QByteArray names = ReadAll(trace);
-        ASSERT_FALSE(names.isEmpty()) << d.name << ": no trace";
-        EXPECT_FALSE(names.contains("secret-outside")) << d.name << ": a file outside the deck's folder was named";
+    ASSERT_TRUE(d.write(scratch.Deck(), real, secret)) << d.name;
+    const QString trace = scratch.Path(QStringLiteral("trace"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), scratch.Path(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), scratch.Path(QStringLiteral("nodata")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), scratch.Path(QStringLiteral("cache")));
+    env.insert(QLatin1String(ExpectVar), QStringLiteral("own"));
+    QStringList args{QStringLiteral("--gtest_filter=DeckChild.Faces")};
+    QString program = QCoreApplication::applicationFilePath();
+    if (!strace.isEmpty()) {
+        args = QStringList{QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-e"),
+                           QStringLiteral("trace=%file"), QStringLiteral("-o"), trace, program}
+            + args;
+        program = strace;
+        // The leak check at exit cannot run under a tracer.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     }
+    // From the deck's folder, so a path relative to either leads to the file.
+    const Scratch::Run run = Scratch::RunChild(program, args, env, QFileInfo(scratch.Deck()).path());
+    ExpectPassed(run, d.name);
+    char events[4096];
+    EXPECT_LE(read(watch, events, sizeof events), 0) << d.name << ": the file outside the deck's folder was opened";
     close(watch);
+    EXPECT_LT(run.exitMs, 3000) << d.name << ": the exit took " << run.exitMs << " ms";
+    EXPECT_TRUE(QDir(scratch.Path(QStringLiteral("cache"))).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot))
+        << d.name << ": a refused deck is not cached";
+    if (strace.isEmpty())
+        return;
+    const QByteArray names = ReadAll(trace);
+    ASSERT_FALSE(names.isEmpty()) << d.name << ": no trace";
+    EXPECT_FALSE(names.contains("secret-outside")) << d.name << ": a file outside the deck's folder was named";
 }
+
+// Each deck a ctest entry of its own (Decks/HostileDeckTest.*/N), so the three run side by side.
+INSTANTIATE_TEST_SUITE_P(Decks, HostileDeckTest,
+                         testing::Values(HostileDeck{"nested <use>", WriteNestedUse},
+                                         HostileDeck{"inflates to 1 GiB", WriteBomb},
+                                         HostileDeck{"<image> outside its folder", WriteOutsideImages}));
 
 } // namespace

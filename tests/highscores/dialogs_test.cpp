@@ -2,6 +2,7 @@
 #include "highscores/frmhighscores.h"
 #include "highscores/highscorelist.h"
 #include "platform/twips.h"
+#include "tests/support/waits.h"
 #include "tests/support/modaldialog.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "winutil/placement.h"
@@ -221,11 +222,12 @@ TEST_F(DialogsTest, HighNameCloseRequestWithAnEmptyBoxIsRefused)
     ASSERT_NE(box, nullptr);
     RunModal(places, dialog, [&] {
         dialog.close();
-        QTest::qWait(50);
+        // The refusal comes as the event loop turns, and the focus goes back to the box.
+        ASSERT_TRUE(testsupport::Eventually([&] { return !boxes.calls().empty() && Focused(dialog) == box; },
+                                            "the refusal and the focus back in the name box"));
         EXPECT_TRUE(dialog.isVisible());
         ASSERT_EQ(boxes.calls().size(), 1u);
         EXPECT_EQ(boxes.calls()[0].text, QStringLiteral("Please enter your name for the Top Ten Scores list."));
-        EXPECT_EQ(Focused(dialog), box);
         EXPECT_EQ(PlacementKey(places, QStringLiteral("HighNameLeft")), QStringLiteral("missing"));
 
         QTest::keyClicks(box, QStringLiteral("Di"));

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -282,6 +283,12 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
         ExpectWantedOrUnchanged(before, foreign);
         if (testing::Test::HasFailure())
             break; // one broken step says it all
+        // The command ends as a player's click does, with a turn of the event
+        // loop: that gives the clipboard back and lets the game ask the keeper
+        // again. Back to back, every step would be one command, and a single word
+        // of the keeper's late on a busy machine would leave the other client's
+        // clipboard alone for the rest of the play.
+        QCoreApplication::processEvents();
     }
     grabber.Stop();
     // A grab the last xclip sent before it ended may still come in: ours again

@@ -20,7 +20,6 @@
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -306,13 +305,22 @@ TEST_F(PlayerClipboardTest, OverTheLimitAnotherProgramsTextIsKept)
     Copy({{"UTF8_STRING", text}, {"image/png", QByteArray(qsizetype(70) * 1024 * 1024, 'x')}});
     QProcess& owner = owners_.back();
     Start();
-    // Each command right after the copy may find the keeper still reading its
-    // 70 MiB, and leave the clipboard alone; changes of back draw until one takes it.
-    for (int back = 0; owner.state() != QProcess::NotRunning && back < 200; ++back) {
-        action(QStringLiteral("mnuBack(%1)").arg(back % 7))->trigger();
-        owner.waitForFinished(100);
-    }
-    ASSERT_EQ(owner.state(), QProcess::NotRunning) << "the game never took the clipboard";
+    // The keeper drains the 70 MiB in pieces, which on a busy machine takes many
+    // seconds; a command meanwhile leaves the clipboard alone.
+    QByteArray said;
+    ASSERT_TRUE(testsupport::Eventually([&] { return (said += owner.readAll()).contains("sent\n"); },
+                                        "the other program to send its picture whole"));
+    // A command may still find the keeper's word late, by a frame, and leave the
+    // clipboard alone too: changes of back draw until one takes it.
+    int back = 0;
+    ASSERT_TRUE(testsupport::Eventually(
+        [&] {
+            action(QStringLiteral("mnuBack(%1)").arg(back++ % 7))->trigger();
+            return ClipboardOwnedHere();
+        },
+        "a change of back to take the clipboard"));
+    ASSERT_TRUE(owner.waitForFinished(testsupport::kEventDeadlineMs))
+        << "the other program did not end once the game took its clipboard";
     ExpectOffered({{"UTF8_STRING", text}}, "clipboard", "once the other program has ended");
     bool ok = false;
     EXPECT_FALSE(Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n').contains("image/png"));
@@ -377,30 +385,41 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
     ASSERT_EQ(owner.readLine(), QByteArray("ready\n"));
     const xcb_window_t hung = ClipboardOwner();
 
-    // What a wait on the hung program looks like: the toolkit gives an owner that
-    // does not answer five seconds. Well under that, so that a sanitized build on a
-    // machine whose every core is busy still passes, and well over anything else a
-    // start-up, a Deal or New Game costs.
-    constexpr qint64 Waited = 3500;
+    // A wait on the hung program starts with a request to it, which it names as
+    // soon as it comes (long before the toolkit's five seconds would end): asked
+    // after each step whether one of this process's windows asked it, whatever
+    // the step cost on a busy machine.
+    QByteArray said;
+    const auto hear = [&] {
+        while (owner.waitForReadyRead(0)) {
+        }
+        said += owner.readAll();
+    };
+    const auto askedFromHere = [&] {
+        hear();
+        const xcb_setup_t* setup = xcb_get_setup(testsupport::QtConnection());
+        for (const QByteArray& line : said.split('\n')) {
+            const uint32_t requestor = line.startsWith("asked by ") ? line.mid(9).toUInt(nullptr, 16) : 0;
+            if (requestor != 0 && (requestor & ~setup->resource_id_mask) == setup->resource_id_base)
+                return true;
+        }
+        return false;
+    };
     // Kings first: no Deal loses, so New Game always asks.
     const std::array<int16_t, 53> order = tabletest::DescendingDeck();
-    QElapsedTimer took;
-    took.start();
     Start(&order);
-    EXPECT_LT(took.elapsed(), Waited) << "start-up waited on the hung program";
+    EXPECT_FALSE(askedFromHere()) << "start-up waited on the hung program";
     const QImage empty = Shown(place(0));
     ASSERT_FALSE(empty.isNull()) << "no picture at start-up";
 
     for (int round = 0; round < 3; ++round) {
-        took.restart();
         ClickDeal();
-        EXPECT_LT(took.elapsed(), Waited) << "a Deal waited on the hung program";
+        EXPECT_FALSE(askedFromHere()) << "a Deal waited on the hung program";
         for (int i = 0; i < 9; ++i)
             EXPECT_FALSE(tabletest::SameImage(Shown(place(i)), empty)) << "place " << i << " shows no card after a Deal";
         boxes_.Answer(platform::IDYES);
-        took.restart();
         action(QStringLiteral("mnuNewGame"))->trigger();
-        EXPECT_LT(took.elapsed(), Waited) << "New Game waited on the hung program";
+        EXPECT_FALSE(askedFromHere()) << "New Game waited on the hung program";
         for (int i = 0; i < 10; ++i)
             EXPECT_TRUE(tabletest::SameImage(Shown(place(i)), empty)) << "place " << i << " after New Game";
         game().Deck = order;
@@ -408,9 +427,14 @@ TEST_P(StuckOwnerTest, HoldsUpNothingAndKeepsItsClipboard)
         EXPECT_EQ(ClipboardOwner(), hung) << "the hung program lost its clipboard";
         // A re-taking owner takes the clipboard again between rounds.
         if (GetParam()) {
-            owner.readAll();
-            ASSERT_TRUE(testsupport::Eventually([&owner] { return owner.readAll().contains("took"); },
-                                                "the hung program to take the clipboard again"));
+            hear();
+            const qsizetype takes = said.count("took\n");
+            ASSERT_TRUE(testsupport::Eventually(
+                [&] {
+                    hear();
+                    return said.count("took\n") > takes;
+                },
+                "the hung program to take the clipboard again"));
         }
     }
 }

@@ -135,8 +135,11 @@ TEST(ProfileFileBatch, TwentyWritesLeaveTheBytesOfTwentySingleWrites)
 
 // Random writes and reads of a few sections and keys: after every write the
 // batch reads what a fresh read of the singly written file gives, and in the end
-// both files hold the same bytes. The seed is printed with any failure.
-TEST(ProfileFileBatch, RandomWritesAndReadsMatchTheSingleFunctions)
+// both files hold the same bytes. The seed is printed with any failure. Forty
+// seeds in four runs of ten, side by side: every single write is a whole save.
+class ProfileFileBatchSeeds : public testing::TestWithParam<unsigned> {};
+
+TEST_P(ProfileFileBatchSeeds, RandomWritesAndReadsMatchTheSingleFunctions)
 {
     const QStringList sections{QStringLiteral("High Scores"), QStringLiteral("corvelle"), QStringLiteral("A"),
                                QStringLiteral("New"), QStringLiteral("N")};
@@ -145,7 +148,7 @@ TEST(ProfileFileBatch, RandomWritesAndReadsMatchTheSingleFunctions)
     const QStringList values{QString(), QStringLiteral("1"), QStringLiteral("-70000"), QStringLiteral(" x y "),
                              QStringLiteral("a=b"), QStringLiteral("[B]"), QStringLiteral("Zoë")};
     const std::vector<Start> starts = Starts();
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = GetParam(); seed < GetParam() + 10; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         std::mt19937 rng(seed);
         const auto pick = [&rng](const QStringList& list) { return list[int(rng() % unsigned(list.size()))]; };
@@ -183,6 +186,8 @@ TEST(ProfileFileBatch, RandomWritesAndReadsMatchTheSingleFunctions)
         EXPECT_EQ(ReadBytes(batch), ReadBytes(single));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ProfileFileBatchSeeds, testing::Values(1u, 11u, 21u, 31u));
 
 TEST(ProfileFileBatch, AFileThatCannotBeReadIsNeverReplaced)
 {

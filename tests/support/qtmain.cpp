@@ -1,3 +1,5 @@
+#include "platform/windowsystem.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@ int main(int argc, char** argv)
     // its own writes to the build's, never to the player's.
     if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
         qputenv("XDG_CACHE_HOME", CORVELLE_TEST_CACHE_DIR);
+    // As the program does: no GL integration is loaded for windows that never use it.
+    platform::PaintWithoutGl();
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
