@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QPixmapCache>
-#include <QThreadPool>
 
 #include <QString>
 #include <QtGlobal>
@@ -25,15 +23,7 @@ int main(int argc, char** argv)
     platform::PaintWithoutGl();
     platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
-    // Nothing of ours wakes while the table sits idle. Qt paints large areas (a
-    // card's back, the table) on the threads of its global pool, and each would
-    // wake once to end 30 s after its last paint: kept, they sleep until the next
-    // paint, each holding the few pages of stack it used.
-    QThreadPool::globalInstance()->setExpiryTimeout(-1);
-    // The style keeps the bevels it draws in Qt's pixmap cache, whose upkeep
-    // wakes every 30 s while the cache holds anything; the table's few bevels are
-    // drawn afresh instead.
-    QPixmapCache::setCacheLimit(0);
+    platform::QuietWhileIdle();
     QApplication::setStyle(new winutil::ApplicationStyle);
     QApplication::setWindowIcon(winutil::HeartIcon());
 

@@ -32,7 +32,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -40,8 +39,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QTime>
 #include <QTimer>
 
@@ -355,11 +352,11 @@ void frmCorvelle::Form_Load()
 
 void frmCorvelle::PrepareFirstDeal()
 {
-    // The first Deal shows texts the window has not drawn yet and the Deal button
-    // greyed out. The fonts keep each glyph once drawn (at each fraction of a pixel
-    // it lands on) and the style keeps the greyed button, so drawing them here,
-    // where nobody sees it, spares the player's first Deal that work. Once a Deal
-    // has been made it has done this itself.
+    // The first Deal shows texts the window has not drawn yet. The fonts keep each
+    // glyph once drawn (at each fraction of a pixel it lands on), so drawing them
+    // here, where nobody sees it, spares the player's first Deal that work. (The
+    // button's bevels are drawn afresh at every paint: no pixmap cache is kept.)
+    // Once a Deal has been made it has done this itself.
     if (game_.GameActive != 0)
         return;
     const qreal dpr = devicePixelRatioF();
@@ -392,29 +389,6 @@ void frmCorvelle::PrepareFirstDeal()
     drawAs(*lblCardsLeft, label, {cardsLeft + QString::number(inDeck - 9), cardsLeft + QString::number(inDeck - 10)});
     StatusPanel panel;
     drawAs(*panMessage, panel, {FromUtf8(game::PairHint)});
-
-    // The style keys its picture of a button on its colours and every state flag.
-    // A Deal shows it pressed, then greyed out; with the pointer over it or not,
-    // and in the active window (the focus then on it while pressed) or not.
-    QStyleOptionButton option;
-    option.initFrom(cmdDeal);
-    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Active | QStyle::State_HasFocus);
-    QStyleOptionButton greyed = option;
-    greyed.state &= ~QStyle::State_Enabled;
-    greyed.state |= QStyle::State_Raised;
-    greyed.palette.setCurrentColorGroup(QPalette::Disabled);
-    QStyleOptionButton pressed = option;
-    pressed.state |= QStyle::State_Sunken;
-    QImage scratch = scratchFor(cmdDeal->size());
-    QPainter painter(&scratch);
-    for (const QStyle::State active : {QStyle::State_None, QStyle::State_Active})
-        for (const QStyle::State hover : {QStyle::State_None, QStyle::State_MouseOver})
-            for (QStyleOptionButton variant : {greyed, pressed}) {
-                variant.state |= active | hover;
-                if (active && (variant.state & QStyle::State_Sunken))
-                    variant.state |= QStyle::State_HasFocus;
-                cmdDeal->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &variant, &painter, cmdDeal);
-            }
 }
 
 // --- what the rules ask of the table

@@ -15,4 +15,8 @@ namespace platform {
 // less than the round trip.
 void SendWindowPixelsOverTheConnection();
 
+// Called once the QApplication is made: nothing Qt keeps for later paints wakes
+// the program while the table sits idle.
+void QuietWhileIdle();
+
 } // namespace platform

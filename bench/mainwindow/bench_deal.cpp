@@ -9,6 +9,8 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "platform/msgbox.h"
+#include "platform/windowpixels.h"
+#include "platform/windowsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -172,7 +174,11 @@ void BM_NineClipboardRoundTrips(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // Painting as the program does.
+    platform::PaintWithoutGl();
+    platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
+    platform::QuietWhileIdle();
     // The cases are compared with one another: unless told otherwise, each is
     // repeated, interleaved with the others, so that the load of a shared machine
     // falls on each alike. Flags given on the command line come later and win.

@@ -23,6 +23,8 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "platform/msgbox.h"
+#include "platform/windowpixels.h"
+#include "platform/windowsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -213,7 +215,11 @@ bool Sample(Way& way, const QString& self, const QString& noDeck, const QString&
 int main(int argc, char** argv)
 {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
+        // Painting as the program does.
+        platform::PaintWithoutGl();
+        platform::SendWindowPixelsOverTheConnection();
         QApplication app(argc, argv);
+        platform::QuietWhileIdle();
         const When when = std::strcmp(argv[2], "early") == 0 ? When::AtOnce
             : std::strcmp(argv[2], "synced") == 0            ? When::AtOnceServerSynced
                                                              : When::AfterAClick;
