@@ -548,15 +548,21 @@ void Keeper::CheckGame()
     if (!leaving_ || gameGone_)
         return;
     const auto now = Clock::now();
-    if (now < closeDeadline_ && GameConnected()) {
+    const bool waitedOut = now >= closeDeadline_;
+    if (!waitedOut && GameConnected()) {
         nextCheck_ = now + CloseCheck;
         return;
     }
     // The answer came after every event the server sent for the game's requests.
     while (xcb_generic_event_t* event = xcb_poll_for_queued_event(c_))
         Event(event);
-    if (!gameGone_)
-        GameGone();
+    if (gameGone_)
+        return;
+    // Closed, and not while the game owned the clipboard (that closing would have
+    // said so): a window in its range that owns it now is a newcomer's.
+    if (clientIds_ && !waitedOut && owner_ != XCB_WINDOW_NONE)
+        ownerIsGame_ = false;
+    GameGone();
 }
 
 void Keeper::GameGone()
