@@ -20,6 +20,7 @@
 
 #include "platform/xcb.h"
 
+#include <xcb/res.h>
 #include <xcb/xfixes.h>
 
 #include <fcntl.h>
@@ -27,6 +28,7 @@
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +59,11 @@ constexpr auto StepDeadline = std::chrono::milliseconds(5000);
 constexpr auto TransferDeadline = std::chrono::seconds(30);
 // Formats larger than this go out in pieces of this size (ICCCM's INCR).
 constexpr uint32_t Piece = 256 * 1024;
+// After the game's socket ends, its X connection may live on a while: the server
+// still has its last requests to carry out. Asked again this often, and at most
+// this long.
+constexpr auto CloseCheck = std::chrono::milliseconds(20);
+constexpr auto CloseDeadline = std::chrono::seconds(10);
 
 struct Format {
     xcb_atom_t target;
@@ -90,10 +97,11 @@ int Rank(std::string_view name)
 
 class Keeper {
 public:
-    Keeper(xcb_connection_t* c, uint32_t gameBase, uint32_t gameMask)
+    Keeper(xcb_connection_t* c, uint32_t gameBase, uint32_t gameMask, pid_t gamePid)
         : c_(c)
         , gameBase_(gameBase)
         , gameMask_(gameMask)
+        , gamePid_(gamePid)
     {
     }
 
@@ -124,7 +132,8 @@ private:
         Clock::time_point deadline;
     };
 
-    // Once the game has gone, the server may give its range of ids to a newcomer.
+    // Once the server has closed the game's connection, it may give its range of
+    // ids to a newcomer.
     bool IsGame(xcb_window_t w) const
     {
         return !gameGone_ && w != XCB_WINDOW_NONE && (w & ~gameMask_) == gameBase_;
@@ -139,6 +148,9 @@ private:
     void FinishRead();
     void GiveUp();
     void Claim(xcb_timestamp_t time);
+    void GameLeft();
+    bool GameConnected();
+    void CheckGame();
     void GameGone();
     xcb_window_t CatchUp();
     void GiveBack();
@@ -158,6 +170,8 @@ private:
 
     xcb_connection_t* c_;
     uint32_t gameBase_, gameMask_;
+    pid_t gamePid_;
+    bool clientIds_ = false; // the server tells which clients are connected
     xcb_window_t window_ = XCB_WINDOW_NONE;
     uint8_t fixesEvent_ = 0;
     xcb_atom_t clipboard_ = 0, targets_ = 0, timestamp_ = 0, incr_ = 0, property_ = 0;
@@ -169,6 +183,10 @@ private:
     std::list<Transfer> transfers_;
     bool owning_ = false;
     xcb_timestamp_t ownedSince_ = XCB_CURRENT_TIME;
+    // The game's socket has ended (leaving_), and the server has closed its X
+    // connection too, or was waited for long enough (gameGone_).
+    bool leaving_ = false;
+    Clock::time_point closeDeadline_, nextCheck_;
     bool gameGone_ = false;
     bool askingTime_ = false;    // the game's ownership time is asked of the game
     bool giveBackAsked_ = false; // the give-back waits for it
@@ -197,6 +215,13 @@ bool Keeper::Start()
         xcb_xfixes_query_version_reply(c_, xcb_xfixes_query_version(c_, 1, 0), nullptr));
     if (!version)
         return false;
+    const xcb_query_extension_reply_t* res = xcb_get_extension_data(c_, &xcb_res_id);
+    if (res != nullptr && res->present) {
+        Reply<xcb_res_query_version_reply_t> resVersion(
+            xcb_res_query_version_reply(c_, xcb_res_query_version(c_, 1, 2), nullptr));
+        clientIds_ = resVersion
+            && (resVersion->server_major > 1 || (resVersion->server_major == 1 && resVersion->server_minor >= 2));
+    }
 
     window_ = xcb_generate_id(c_);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -232,7 +257,7 @@ bool Keeper::Start()
 
 void Keeper::Tell(char what, xcb_window_t owner)
 {
-    if (gameGone_)
+    if (leaving_)
         return;
     char line[32];
     const int n = std::snprintf(line, sizeof line, "%c %x\n", what, owner);
@@ -252,6 +277,10 @@ void Keeper::OwnerChanged(const xcb_xfixes_selection_notify_event_t& e)
     // A game that closed or lost its window while owning the clipboard still has
     // the last word: the claim with its time succeeds unless someone copied since.
     ownerIsGame_ = IsGame(e.owner) || (closed && wasGame);
+    // The server closed the game's connection while it owned the clipboard: every
+    // take of the game's came before this, and the ids are no longer its own.
+    const bool gameClosed =
+        leaving_ && !gameGone_ && wasGame && e.subtype == XCB_XFIXES_SELECTION_EVENT_SELECTION_CLIENT_CLOSE;
     if (e.owner == window_) {
         owning_ = true;
         return;
@@ -260,7 +289,7 @@ void Keeper::OwnerChanged(const xcb_xfixes_selection_notify_event_t& e)
     if (ownerIsGame_) {
         // A picture, or a copy in one of the game's windows, which the game sends.
         read_.reset();
-        if (gameGone_)
+        if (gameGone_ || gameClosed)
             GameGone();
         return;
     }
@@ -481,10 +510,63 @@ void Keeper::Claim(xcb_timestamp_t time)
         ownedSince_ = time;
 }
 
+void Keeper::GameLeft()
+{
+    // The socket ends as soon as the game does, but the server may not yet have
+    // carried out the game's last takes of the clipboard, nor told us of them;
+    // until it closes the game's connection, the game's ids are the game's.
+    close(0);
+    leaving_ = true;
+    closeDeadline_ = Clock::now() + CloseDeadline;
+    CheckGame();
+}
+
+bool Keeper::GameConnected()
+{
+    if (!clientIds_)
+        return false;
+    xcb_res_client_id_spec_t spec{gameBase_, XCB_RES_CLIENT_ID_MASK_CLIENT_XID | XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+    Reply<xcb_res_query_client_ids_reply_t> reply(
+        xcb_res_query_client_ids_reply(c_, xcb_res_query_client_ids(c_, 1, &spec), nullptr));
+    if (!reply)
+        return false;
+    bool connected = false;
+    for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.get()); ids.rem > 0;
+         xcb_res_client_id_value_next(&ids)) {
+        if (ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_CLIENT_XID)
+            connected = true;
+        // A newcomer given the game's range since is another process.
+        if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) && ids.data->length >= 4
+            && gamePid_ > 1 && static_cast<pid_t>(*xcb_res_client_id_value_value(ids.data)) != gamePid_)
+            return false;
+    }
+    return connected;
+}
+
+void Keeper::CheckGame()
+{
+    if (!leaving_ || gameGone_)
+        return;
+    const auto now = Clock::now();
+    const bool waitedOut = now >= closeDeadline_;
+    if (!waitedOut && GameConnected()) {
+        nextCheck_ = now + CloseCheck;
+        return;
+    }
+    // The answer came after every event the server sent for the game's requests.
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(c_))
+        Event(event);
+    if (gameGone_)
+        return;
+    // Closed, and not while the game owned the clipboard (that closing would have
+    // said so): a window in its range that owns it now is a newcomer's.
+    if (clientIds_ && !waitedOut && owner_ != XCB_WINDOW_NONE)
+        ownerIsGame_ = false;
+    GameGone();
+}
+
 void Keeper::GameGone()
 {
-    if (!gameGone_)
-        close(0);
     gameGone_ = true;
     if (!owning_ && held_ && !held_->empty() && ownerIsGame_)
         Claim(ownerTime_);
@@ -583,7 +665,7 @@ void Keeper::FromGame()
     if (n < 0)
         return;
     if (n == 0) {
-        GameGone();
+        GameLeft();
         return;
     }
     input_.append(buffer, static_cast<std::size_t>(n));
@@ -681,6 +763,7 @@ void Keeper::Run()
             Event(event);
         if (xcb_connection_has_error(c_))
             End(); // the display went
+        CheckGame();
         const auto now = Clock::now();
         if (read_ && now >= read_->deadline)
             GiveUp();
@@ -691,7 +774,9 @@ void Keeper::Run()
             wake = std::min(wake, read_->deadline);
         for (const Transfer& t : transfers_)
             wake = std::min(wake, t.deadline);
-        pollfd fds[2] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {gameGone_ ? -1 : 0, POLLIN, 0}};
+        if (leaving_ && !gameGone_)
+            wake = std::min(wake, nextCheck_);
+        pollfd fds[2] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {leaving_ ? -1 : 0, POLLIN, 0}};
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
         if (poll(fds, 2, static_cast<int>(wait)) < 0)
             continue;
@@ -707,6 +792,8 @@ int main(int argc, char** argv)
     // Descriptors 0 to 2 are what the game set up; nothing else of it stays open.
     if (argc != 3 || close_range(3, ~0U, 0) != 0)
         return 2;
+    // Spawned by the game itself, so its parent is the game while the game lives.
+    const pid_t game = getppid();
     signal(SIGPIPE, SIG_IGN);
     // The game's terminal closing is no reason to drop the player's copy.
     signal(SIGHUP, SIG_IGN);
@@ -718,7 +805,7 @@ int main(int argc, char** argv)
     // Socket and display stay ours alone should anything be started from here.
     fcntl(xcb_get_file_descriptor(c), F_SETFD, FD_CLOEXEC);
     fcntl(0, F_SETFD, FD_CLOEXEC);
-    Keeper keeper(c, base, mask);
+    Keeper keeper(c, base, mask, game);
     if (!keeper.Start())
         return 1;
     keeper.Run();
