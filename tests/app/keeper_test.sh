@@ -69,15 +69,14 @@ deal() { xdotool windowfocus --sync "$window" key --clearmodifiers space; }
 # "Exit Game?" while a game is in progress, or first the lost game's message if
 # the Deal lost.
 close_game() {
-  local i box
+  local box answered=
   "$xwin" close "$window" 20000 >/dev/null 2>&1 &
-  for ((i = 0; i < 400; i++)); do
-    gone "$game" && return 0
-    box=$("$xwin" list "$game" | awk '$2 == "dialog" { print $1; exit }')
-    [ -n "$box" ] && xdotool windowfocus --sync "$box" key --clearmodifiers Return
-    sleep 0.05
+  # Each box as it comes (a box answered may still show a moment): until the game ends.
+  while box=$("$xwin" dialog "$game" 60000 "$answered"); do
+    xdotool windowfocus --sync "$box" key --clearmodifiers Return 2>/dev/null || true
+    answered=$box
   done
-  fail "the game did not end"
+  waitfor 60 "the game did not end" gone "$game"
 }
 
 # The pictures take the clipboard from the other program, which then ends: the copy

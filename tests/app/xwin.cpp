@@ -2,6 +2,9 @@
 //
 //   xwin wait PID TITLE TIMEOUT_MS   print the id of a viewable top-level window of
 //                                    process PID titled TITLE, once there is one
+//   xwin dialog PID TIMEOUT_MS [NOT]  print the id of a viewable dialog of process PID
+//                                    other than window NOT, once there is one; fails
+//                                    at once, quietly, when the process has ended
 //   xwin list PID                    one line per viewable top-level window of PID:
 //                                    "<id> <normal|dialog|other> <w>x<h>+<x>+<y> <title>",
 //                                    the geometry being the outer one, frame included
@@ -250,9 +253,26 @@ bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::millisecon
     return answered;
 }
 
+// Whether process PID has ended: gone, or a zombie its parent has not reaped yet.
+bool Ended(long pid)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+    std::FILE* f = std::fopen(path, "r");
+    if (f == nullptr)
+        return true;
+    char line[512] = {};
+    const bool read = std::fgets(line, sizeof line, f) != nullptr;
+    std::fclose(f);
+    // "pid (comm) S ...": the state follows the last parenthesis.
+    const char* close = read ? std::strrchr(line, ')') : nullptr;
+    return close == nullptr || close[1] == '\0' || close[2] == 'Z' || close[2] == 'X';
+}
+
 int Usage()
 {
-    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin list PID | xwin close ID TIMEOUT_MS"
+    std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin dialog PID TIMEOUT_MS [NOT] | xwin list PID"
+               " | xwin close ID TIMEOUT_MS"
                " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
                stderr);
     return 2;
@@ -297,6 +317,26 @@ int main(int argc, char** argv)
         }
         if (status != 0)
             std::fprintf(stderr, "xwin: no window \"%s\" of process %ld\n", title.c_str(), pid);
+    } else if (command == "dialog" && (argc == 4 || argc == 5)) {
+        const long pid = std::strtol(argv[2], nullptr, 10);
+        const auto deadline = std::chrono::steady_clock::now()
+            + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
+        const xcb_window_t other = argc == 5 ? static_cast<xcb_window_t>(std::strtoul(argv[4], nullptr, 0)) : 0;
+        status = 1;
+        bool ended = false;
+        while (status != 0 && !ended && std::chrono::steady_clock::now() < deadline) {
+            for (const Window& w : Windows(c, atoms, root, pid))
+                if (w.kind == "dialog" && w.id != other) {
+                    std::printf("%u\n", w.id);
+                    status = 0;
+                    break;
+                }
+            ended = status != 0 && Ended(pid);
+            if (status != 0 && !ended)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (status != 0 && !ended)
+            std::fprintf(stderr, "xwin: no dialog of process %ld\n", pid);
     } else if (command == "list" && argc == 3) {
         for (const Window& w : Windows(c, atoms, root, std::strtol(argv[2], nullptr, 10)))
             std::printf("%u %s %dx%d+%d+%d %s\n", w.id, w.kind.c_str(), w.width, w.height, w.x, w.y,
