@@ -252,14 +252,15 @@ Faces PaintDeckFaces(qreal dpr)
 
 namespace {
 
-// Workers still running, a given-up one included: the exit waits for them. The
+// Every worker started, a given-up one included: the exit joins them. The
 // toolkit's exit-time destructors take away what a worker inside its parser or
 // painter still uses, and the worker crashed there; a sanitized build then hung,
 // its crash report and its leak check each holding a lock the other waited for.
+// Joined, not merely told to have ended: a thread still tearing itself down
+// crashes the leak check's stop of every thread.
 struct Workers {
     std::mutex mutex;
-    std::condition_variable ended;
-    int running = 0;
+    std::vector<std::thread> threads;
 };
 
 Workers& TheWorkers()
@@ -312,15 +313,11 @@ public:
         // that overruns them.
         deadline_ = std::chrono::steady_clock::now() + limits.parseBudget + limits.paintBudget
             + std::chrono::milliseconds(500);
-        {
-            std::lock_guard lock(TheWorkers().mutex);
-            ++TheWorkers().running;
-        }
         // The toolkit ends the program with exit() when its display connection
         // breaks, past the application's destruction and so past Exit(): this
         // thread's own destructors run first in any exit(), before any static one.
         static thread_local ExitWait exitWait;
-        std::thread([job, key = *key, dpr, limits] {
+        std::thread worker([job, key = *key, dpr, limits] {
             const Faces faces = PaintDeckFaces(key.path, dpr, limits, &job->stop);
             {
                 std::lock_guard lock(job->mutex);
@@ -338,12 +335,9 @@ public:
                 job->finished = true;
             }
             job->changed.notify_all();
-            {
-                std::lock_guard lock(TheWorkers().mutex);
-                --TheWorkers().running;
-            }
-            TheWorkers().ended.notify_all();
-        }).detach();
+        });
+        std::lock_guard lock(TheWorkers().mutex);
+        TheWorkers().threads.push_back(std::move(worker));
     }
 
     QImage Face(int code, qreal dpr)
@@ -372,8 +366,13 @@ public:
     {
         if (job_)
             job_->stop = !taken_;
-        std::unique_lock lock(TheWorkers().mutex);
-        TheWorkers().ended.wait(lock, [] { return TheWorkers().running == 0; });
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(TheWorkers().mutex);
+            threads.swap(TheWorkers().threads);
+        }
+        for (std::thread& t : threads)
+            t.join();
     }
 
 private:
