@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     platform::PaintWithoutGl();
     platform::SendWindowPixelsOverTheConnection();
+    platform::TeardownDeadline teardown;
     QApplication app(argc, argv);
     platform::QuietWhileIdle();
     QApplication::setStyle(new winutil::ApplicationStyle);
@@ -39,5 +40,5 @@ int main(int argc, char** argv)
     if (!window)
         return 1;
     window->show();
-    return app.exec();
+    return teardown.Start(app.exec());
 }

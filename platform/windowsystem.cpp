@@ -8,6 +8,11 @@
 #include <QtGlobal>
 #include <qguiapplication_platform.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -72,6 +77,45 @@ bool ManagerTellsFramesBeforehand()
 {
     xcb_connection_t* c = X11Connection();
     return c && xcb::ManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS");
+}
+
+TeardownDeadline::TeardownDeadline(std::chrono::milliseconds limit)
+    : limit_(limit)
+{
+}
+
+int TeardownDeadline::Start(int status)
+{
+    // Output still buffered would be lost to _exit; the main thread flushes it
+    // while it can, before the teardown that may hang.
+    std::fflush(nullptr);
+    watch_ = std::thread([this, status] {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (done_.wait_for(lock, limit_, [this] { return over_; }))
+            return;
+        char message[160];
+        const int length = std::snprintf(message, sizeof message,
+                                         "%s: the window system's teardown did not end within %lld ms; "
+                                         "ended without it\n",
+                                         program_invocation_short_name,
+                                         static_cast<long long>(limit_.count()));
+        const ssize_t written = length > 0 ? ::write(STDERR_FILENO, message, std::strlen(message)) : 0;
+        static_cast<void>(written);
+        ::_exit(status);
+    });
+    return status;
+}
+
+TeardownDeadline::~TeardownDeadline()
+{
+    if (!watch_.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        over_ = true;
+    }
+    done_.notify_one();
+    watch_.join();
 }
 
 } // namespace platform

@@ -4,6 +4,11 @@
 // what the window manager there offers. The rest of the program asks here and
 // never looks at the platform itself.
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 struct xcb_connection_t;
 
 namespace platform {
@@ -32,5 +37,30 @@ void PaintWithoutGl();
 
 // Qt's own connection to the X server; null off X11.
 xcb_connection_t* X11Connection();
+
+// Qt 6.4's Wayland client can stop its event thread with an event read still
+// prepared; its other thread then waits for that read for ever, and so does the
+// application's destructor, in a process whose windows are gone. Made before the
+// application and started as its event loop returns, this ends the process with
+// the status it was about to return once the teardown has outlasted every wait of
+// Qt's own (its clipboard hand-over allows 5 s). What the player has is saved by
+// then.
+class TeardownDeadline {
+public:
+    explicit TeardownDeadline(std::chrono::milliseconds limit = std::chrono::seconds(15));
+    ~TeardownDeadline();
+    TeardownDeadline(const TeardownDeadline&) = delete;
+    TeardownDeadline& operator=(const TeardownDeadline&) = delete;
+
+    // Returns status, for main to return.
+    int Start(int status);
+
+private:
+    std::chrono::milliseconds limit_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool over_ = false;
+    std::thread watch_;
+};
 
 } // namespace platform

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     // As the program does: no GL integration is loaded for windows that never use it.
     platform::PaintWithoutGl();
     testing::InitGoogleTest(&argc, argv);
+    platform::TeardownDeadline teardown;
     QApplication app(argc, argv);
-    return RUN_ALL_TESTS();
+    return teardown.Start(RUN_ALL_TESTS());
 }
