@@ -8,6 +8,7 @@
 #include "platform/windowtext.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QByteArray>
 #include <QClipboard>
 #include <QColor>
@@ -16,6 +17,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +37,7 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace tabletest {
 namespace {
@@ -145,6 +148,41 @@ void PrintTo(const Pasted& pasted, std::ostream* os)
     *os << pasted.formats.join(QStringLiteral(", ")).toStdString() << ": \"" << pasted.text.toStdString() << '"';
 }
 
+// The keys the application was given, for a failure to say what came of a key
+// sent through the compositor.
+class KeysSeen : public QObject {
+public:
+    KeysSeen() { QCoreApplication::instance()->installEventFilter(this); }
+    ~KeysSeen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    std::string Said() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return "keys seen: [" + seen_.join(u' ').toStdString() + "], focus on "
+               + (focus ? focus->metaObject()->className() + (" " + focus->objectName().toStdString()) : "nothing");
+    }
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Once per key: an event the widget passes on reaches its parents too.
+            if (target->isWidgetType() && event != last_)
+                seen_ << QStringLiteral("%1:%2+%3@%4")
+                             .arg(event->type() == QEvent::KeyPress ? u"down" : u"up")
+                             .arg(int(key->modifiers()), 0, 16)
+                             .arg(key->key(), 0, 16)
+                             .arg(target->objectName());
+            last_ = event;
+        }
+        return false;
+    }
+
+private:
+    QStringList seen_;
+    const QEvent* last_ = nullptr;
+};
+
 class WaylandTableTest : public TableTest {
 protected:
     void SetUp() override
@@ -251,8 +289,9 @@ TEST_F(WaylandTableTest, ThePlayersCopySurvivesPlayByKeyboardAndMouseInTheFocuse
 
     click(child(QStringLiteral("panMessage")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->isActiveWindow(); }, 30000)) << "the click gave no focus";
+    const KeysSeen keys;
     RunProgram(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("alt+d")});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[8] != 0; }, 30000)) << "Alt+D dealt nothing";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game().Place[8] != 0; }, 30000)) << "Alt+D dealt nothing; " << keys.Said();
     EXPECT_EQ(Paste(), copied) << "after the Deal";
     ExpectPlacesMatchGame();
 
