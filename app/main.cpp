@@ -22,6 +22,7 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     platform::PaintWithoutGl();
     platform::SendWindowPixelsOverTheConnection();
+    platform::WaitForABusyCompositor();
     platform::TeardownDeadline teardown;
     QApplication app(argc, argv);
     platform::QuietWhileIdle();

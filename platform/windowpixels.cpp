@@ -15,6 +15,14 @@ void SendWindowPixelsOverTheConnection()
         qputenv(NoSharedMemory, QByteArrayLiteral("1"));
 }
 
+void WaitForABusyCompositor()
+{
+    // Read by Qt's Wayland plugin as each window is made.
+    constexpr char FrameTimeout[] = "QT_WAYLAND_FRAME_CALLBACK_TIMEOUT";
+    if (!qEnvironmentVariableIsSet(FrameTimeout))
+        qputenv(FrameTimeout, QByteArrayLiteral("60000"));
+}
+
 void QuietWhileIdle()
 {
     // Qt paints large areas (a card's back, the table) on the threads of its

@@ -15,6 +15,13 @@ namespace platform {
 // less than the round trip.
 void SendWindowPixelsOverTheConnection();
 
+// On Wayland Qt gives up on a frame the compositor has not answered within 100 ms
+// and drops the pending answer from the GUI thread while its event thread may be
+// handing that very answer over: on a busy machine Qt 6.4 then aborts the program
+// (a reference count gone wrong inside the Wayland client). A busy compositor is
+// slow, not gone: Qt waits a minute for it. Other platforms ignore it.
+void WaitForABusyCompositor();
+
 // Called once the QApplication is made: nothing Qt keeps for later paints wakes
 // the program while the table sits idle.
 void QuietWhileIdle();

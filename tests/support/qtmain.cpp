@@ -1,3 +1,4 @@
+#include "platform/windowpixels.h"
 #include "platform/windowsystem.h"
 
 #include <QApplication>
@@ -13,8 +14,10 @@ int main(int argc, char** argv)
     // its own writes to the build's, never to the player's.
     if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME"))
         qputenv("XDG_CACHE_HOME", CORVELLE_TEST_CACHE_DIR);
-    // As the program does: no GL integration is loaded for windows that never use it.
+    // As the program does: no GL integration is loaded for windows that never use it,
+    // and a busy compositor's frames are waited for.
     platform::PaintWithoutGl();
+    platform::WaitForABusyCompositor();
     testing::InitGoogleTest(&argc, argv);
     platform::TeardownDeadline teardown;
     QApplication app(argc, argv);

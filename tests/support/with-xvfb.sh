@@ -207,11 +207,6 @@ EOF
   socket=$(cd "$runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -n1)
   [ -S "$runtime/$socket" ] || fail "$wayland started a client but left no socket in $runtime"
   export WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland
-  # Qt gives up on a frame the compositor has not answered after 100 ms and drops
-  # the pending answer from the GUI thread while its event thread may be handing
-  # that very answer over: on a busy machine that crashes the client now and then.
-  # A busy compositor is slow, not gone.
-  export QT_WAYLAND_FRAME_CALLBACK_TIMEOUT=$((deadline * 1000))
 fi
 
 "$@" 9>&-
