@@ -60,10 +60,10 @@ constexpr auto TransferDeadline = std::chrono::seconds(30);
 // Formats larger than this go out in pieces of this size (ICCCM's INCR).
 constexpr uint32_t Piece = 256 * 1024;
 // After the game's socket ends, its X connection may live on a while: the server
-// still has its last requests to carry out. Asked again this often, and at most
-// this long.
-constexpr auto CloseCheck = std::chrono::milliseconds(20);
+// still has its last requests to carry out. Waited for at most this long, and
+// where the server will give no sign of the closing, asked again this often.
 constexpr auto CloseDeadline = std::chrono::seconds(10);
+constexpr auto CloseCheck = std::chrono::milliseconds(20);
 
 struct Format {
     xcb_atom_t target;
@@ -150,6 +150,7 @@ private:
     void Claim(xcb_timestamp_t time);
     void GameLeft();
     bool GameConnected();
+    bool GameWindowOnRoot();
     void CheckGame();
     void GameGone();
     xcb_window_t CatchUp();
@@ -518,6 +519,9 @@ void Keeper::GameLeft()
     close(0);
     leaving_ = true;
     closeDeadline_ = Clock::now() + CloseDeadline;
+    // Watched before the first question, so that no closing falls in between.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, platform::xcb::Root(c_), XCB_CW_EVENT_MASK, &mask);
     CheckGame();
 }
 
@@ -543,6 +547,20 @@ bool Keeper::GameConnected()
     return connected;
 }
 
+// Whether a window of the game's is a child of the root, where we hear of its end.
+bool Keeper::GameWindowOnRoot()
+{
+    Reply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(c_, xcb_query_tree(c_, platform::xcb::Root(c_)), nullptr));
+    if (!tree)
+        return false;
+    const xcb_window_t* children = xcb_query_tree_children(tree.get());
+    return std::any_of(children, children + xcb_query_tree_children_length(tree.get()),
+                       [this](xcb_window_t w) { return (w & ~gameMask_) == gameBase_; });
+}
+
+// Asked again whenever anything happens: closing a client's connection, the server
+// destroys every window the client left, and tells the root of those on it.
 void Keeper::CheckGame()
 {
     if (!leaving_ || gameGone_)
@@ -550,7 +568,9 @@ void Keeper::CheckGame()
     const auto now = Clock::now();
     const bool waitedOut = now >= closeDeadline_;
     if (!waitedOut && GameConnected()) {
-        nextCheck_ = now + CloseCheck;
+        // A game that destroyed all of its windows on the root itself leaves the
+        // server nothing to tell of its closing.
+        nextCheck_ = GameWindowOnRoot() ? closeDeadline_ : now + CloseCheck;
         return;
     }
     // The answer came after every event the server sent for the game's requests.
@@ -568,6 +588,9 @@ void Keeper::CheckGame()
 void Keeper::GameGone()
 {
     gameGone_ = true;
+    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(c_, platform::xcb::Root(c_), XCB_CW_EVENT_MASK, &none);
+    xcb_flush(c_);
     if (!owning_ && held_ && !held_->empty() && ownerIsGame_)
         Claim(ownerTime_);
     if (!owning_)
@@ -776,6 +799,12 @@ void Keeper::Run()
             wake = std::min(wake, t.deadline);
         if (leaving_ && !gameGone_)
             wake = std::min(wake, nextCheck_);
+        // A round trip above may have read events in, which the descriptor no
+        // longer shows.
+        if (xcb_generic_event_t* event = xcb_poll_for_queued_event(c_)) {
+            Event(event);
+            continue;
+        }
         pollfd fds[2] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {leaving_ ? -1 : 0, POLLIN, 0}};
         const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count() + 1;
         if (poll(fds, 2, static_cast<int>(wait)) < 0)

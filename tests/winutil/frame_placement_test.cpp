@@ -8,12 +8,14 @@
 #include "winutil/placement.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMargins>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,6 +23,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -42,7 +45,26 @@ const QSize Screen(1280, 1024);
 // holds invisible borders to grab for resizing.
 class XServer {
 public:
-    XServer() : c_(xcb_connect(nullptr, nullptr)) {}
+    XServer()
+        : c_(xcb_connect(nullptr, nullptr))
+        , root_(xcb::Root(c_))
+        , probe_(xcb_generate_id(c_))
+        , protocols_(xcb::Atom(c_, "WM_PROTOCOLS"))
+        , ping_(xcb::Atom(c_, "_NET_WM_PING"))
+        , wmState_(xcb::Atom(c_, "WM_STATE"))
+        , frameExtents_(xcb::Atom(c_, "_NET_FRAME_EXTENTS"))
+        , allowedActions_(xcb::Atom(c_, "_NET_WM_ALLOWED_ACTIONS"))
+    {
+        // Answers to pings go to the root's structure listeners.
+        const uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &rootMask);
+        // Never mapped, so never managed: a manager passes its configure requests
+        // through in turn with everyone else's.
+        const uint32_t probeMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, probe_, root_, -100, -100, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &probeMask);
+        xcb_flush(c_);
+    }
     ~XServer() { xcb_disconnect(c_); }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -52,22 +74,29 @@ public:
         const auto w = static_cast<xcb_window_t>(window.winId());
         xcb::Reply<xcb_get_geometry_reply_t> g(xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr));
         xcb::Reply<xcb_translate_coordinates_reply_t> at(xcb_translate_coordinates_reply(
-            c_, xcb_translate_coordinates(c_, w, xcb::Root(c_), 0, 0), nullptr));
+            c_, xcb_translate_coordinates(c_, w, root_, 0, 0), nullptr));
         if (!g || !at)
             return {};
         QMargins frame;
-        const std::vector<uint32_t> extents =
-            xcb::Property32(c_, w, xcb::Atom(c_, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 4);
+        const std::vector<uint32_t> extents = xcb::Property32(c_, w, frameExtents_, XCB_ATOM_CARDINAL, 4);
         if (extents.size() == 4)
             frame = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
         return QRect(at->dst_x, at->dst_y, g->width, g->height).marginsAdded(frame);
     }
 
-    // What the window manager lets the player do with the window (_NET_WM_ALLOWED_ACTIONS).
-    std::vector<uint32_t> AllowedActions(QWidget& window) const
+    // What the window manager lets the player do with the window, once it says.
+    std::vector<uint32_t> AllowedActions(QWidget& window)
     {
-        return xcb::Property32(c_, static_cast<xcb_window_t>(window.winId()),
-                               xcb::Atom(c_, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM, 64);
+        const auto w = Watch(window);
+        const auto read = [&] { return xcb::Property32(c_, w, allowedActions_, XCB_ATOM_ATOM, 64); };
+        std::vector<uint32_t> actions = read();
+        const auto told = [&](const xcb_generic_event_t& e) {
+            return IsPropertyNotify(e, w, allowedActions_) && !(actions = read()).empty();
+        };
+        if (actions.empty() && !Await(QDeadlineTimer(testsupport::kEventDeadlineMs), told))
+            ADD_FAILURE() << "waited " << testsupport::kEventDeadlineMs / 1000
+                          << " s for the window manager to set _NET_WM_ALLOWED_ACTIONS";
+        return actions;
     }
     xcb_atom_t Atom(const char* name) const { return xcb::Atom(c_, name); }
     bool ManagerRuns() const { return xcb::ManagerCheckWindow(c_).has_value(); }
@@ -77,23 +106,141 @@ public:
         return !ManagerRuns() || xcb::ManagerSupports(c_, "_NET_REQUEST_FRAME_EXTENTS");
     }
 
-    // Once the window is shown and the window manager has done framing and
-    // moving it: the same outer rectangle for a while.
-    QRect Settled(QWidget& window) const
+    // The outer rectangle once the window is shown and the window manager has done
+    // framing and moving it: it manages the window (WM_STATE, and the frame told
+    // where it tells frames), and then a round through the program and the manager,
+    // each having handled all that came before, leaves the rectangle as it was.
+    QRect Settled(QWidget& window)
     {
         EXPECT_TRUE(testsupport::Exposed(&window));
+        const QDeadlineTimer deadline(testsupport::kEventDeadlineMs);
+        const xcb_window_t w = Watch(window);
         QRect last = Outer(window);
-        for (int same = 0, i = 0; same < 3 && i < 100; ++i) {
-            QTest::qWait(30);
+        const auto failed = [&](const char* what) {
+            ADD_FAILURE() << "waited " << testsupport::kEventDeadlineMs / 1000 << " s for " << what
+                          << " of window 0x" << std::hex << w << std::dec << "; its outer rectangle was last "
+                          << last.x() << "," << last.y() << " " << last.width() << "x" << last.height();
+            return last;
+        };
+        if (ManagerRuns()) {
+            using Told = std::pair<xcb_atom_t, const char*>;
+            std::vector<Told> told{{wmState_, "the window manager to set WM_STATE"}};
+            if (xcb::ManagerSupports(c_, "_NET_FRAME_EXTENTS"))
+                told.push_back({frameExtents_, "the window manager to set _NET_FRAME_EXTENTS"});
+            for (const auto& [atom, what] : told) {
+                const auto set = [&, atom = atom] {
+                    xcb::Reply<xcb_get_property_reply_t> p(xcb_get_property_reply(
+                        c_, xcb_get_property(c_, 0, w, atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 0), nullptr));
+                    return p && p->type != XCB_ATOM_NONE;
+                };
+                const auto setNow = [&, atom = atom](const xcb_generic_event_t& e) {
+                    return IsPropertyNotify(e, w, atom) && set();
+                };
+                if (!set() && !Await(deadline, setNow))
+                    return failed(what);
+            }
+            last = Outer(window);
+        }
+        for (;;) {
+            // Twice: the first answer means the events that move it are handled, the
+            // second that so is whatever the program did about them in the same turn.
+            if (!Ping(w, deadline) || !Ping(w, deadline))
+                return failed("the program to answer a ping (_NET_WM_PING)");
+            if (!ManagerRoundTrip(deadline))
+                return failed("the window manager to pass on a configure request");
             const QRect now = Outer(window);
-            same = now == last ? same + 1 : 0;
+            if (now == last)
+                return now;
             last = now;
         }
-        return last;
     }
 
 private:
+    static bool IsPropertyNotify(const xcb_generic_event_t& e, xcb_window_t w, xcb_atom_t atom)
+    {
+        const auto& n = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+        return (e.response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n.window == w && n.atom == atom;
+    }
+
+    xcb_window_t Watch(QWidget& window)
+    {
+        const auto w = static_cast<xcb_window_t>(window.winId());
+        const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c_, w, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(c_);
+        return w;
+    }
+
+    // Serves the program's event loop until is() an event on this connection.
+    template <typename Is>
+    bool Await(const QDeadlineTimer& deadline, Is is)
+    {
+        QEventLoop loop;
+        bool found = false;
+        const auto drain = [&] {
+            while (!found) {
+                xcb::Reply<xcb_generic_event_t> e(xcb_poll_for_event(c_));
+                if (!e)
+                    break;
+                found = is(*e);
+            }
+            if (found || xcb_connection_has_error(c_))
+                loop.quit();
+        };
+        QSocketNotifier readable(xcb_get_file_descriptor(c_), QSocketNotifier::Read);
+        QObject::connect(&readable, &QSocketNotifier::activated, &loop, drain);
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+        drain();
+        if (!found && !xcb_connection_has_error(c_) && !deadline.hasExpired()) {
+            timeout.start(std::chrono::milliseconds(deadline.remainingTime()));
+            loop.exec();
+        }
+        return found;
+    }
+
+    // The program answers a ping once it has handled every event before it.
+    bool Ping(xcb_window_t w, const QDeadlineTimer& deadline)
+    {
+        const uint32_t stamp = ++stamp_;
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = w;
+        event.type = protocols_;
+        event.data.data32[0] = ping_;
+        event.data.data32[1] = stamp;
+        event.data.data32[2] = w;
+        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+        xcb_flush(c_);
+        return Await(deadline, [&](const xcb_generic_event_t& e) {
+            const auto& m = reinterpret_cast<const xcb_client_message_event_t&>(e);
+            return (e.response_type & 0x7f) == XCB_CLIENT_MESSAGE && m.type == protocols_ && m.data.data32[0] == ping_
+                && m.data.data32[1] == stamp && m.data.data32[2] == w;
+        });
+    }
+
+    // A manager handles requests in turn: once it has passed the probe's on, it has
+    // handled every move asked of it before. (No manager: the server does it at once.)
+    // Each a new size, so that the server has something to tell.
+    bool ManagerRoundTrip(const QDeadlineTimer& deadline)
+    {
+        const uint16_t size = probeSize_ = probeSize_ == 1 ? 2 : 1;
+        const uint32_t values[] = {size, size};
+        xcb_configure_window(c_, probe_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+        xcb_flush(c_);
+        return Await(deadline, [&](const xcb_generic_event_t& e) {
+            const auto& n = reinterpret_cast<const xcb_configure_notify_event_t&>(e);
+            return (e.response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && n.window == probe_ && n.width == size;
+        });
+    }
+
     xcb_connection_t* c_;
+    xcb_window_t root_, probe_;
+    xcb_atom_t protocols_, ping_, wmState_, frameExtents_, allowedActions_;
+    uint32_t stamp_ = 0;
+    uint16_t probeSize_ = 1;
 };
 
 // Where the window manager's frame of a window was moved once it was mapped at its
@@ -327,15 +474,6 @@ TEST_F(FramePlacement, AMessageBoxCentresFrameToFrameAtEveryOpening)
     }
 }
 
-// What the window manager lets the player do with a window, once it manages it.
-std::vector<uint32_t> AllowedActions(const XServer& x, QWidget& window)
-{
-    std::vector<uint32_t> actions;
-    if (!QTest::qWaitFor([&] { return !(actions = x.AllowedActions(window)).empty(); }, 10000))
-        ADD_FAILURE() << "the window manager never set _NET_WM_ALLOWED_ACTIONS";
-    return actions;
-}
-
 TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
 {
     if (!x.ManagerRuns())
@@ -348,7 +486,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     winutil::RestoreWindowPlacement(places, main, "Window");
     main.show();
     x.Settled(main);
-    const std::vector<uint32_t> mainActions = AllowedActions(x, main);
+    const std::vector<uint32_t> mainActions = x.AllowedActions(main);
     EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(mainActions, "_NET_WM_ACTION_CLOSE"));
 
@@ -356,7 +494,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     Dialog dialog(&main);
     QTimer::singleShot(0, &dialog, [&] {
         x.Settled(dialog);
-        dialogActions = AllowedActions(x, dialog);
+        dialogActions = x.AllowedActions(dialog);
         dialog.reject();
     });
     winutil::ShowDialog(places, &main, dialog);
@@ -367,7 +505,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr) << "no message box";
         x.Settled(*box);
-        boxActions = AllowedActions(x, *box);
+        boxActions = x.AllowedActions(*box);
         box->findChild<QPushButton*>()->click();
     });
     platform::QtMessageBoxes().MsgBox(QStringLiteral("Game over."));
