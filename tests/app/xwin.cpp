@@ -12,6 +12,9 @@
 //   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
 //                                    window manager's close button does, and wait
 //                                    until it is no longer viewable
+//   xwin hidden ID TIMEOUT_MS        wait until the window is no longer viewable
+//   xwin gone PID TIMEOUT_MS         wait until process PID has ended (a zombie its
+//                                    parent has not reaped has ended); needs no display
 //   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
 //                                    (_NET_WM_PING): it has then handled every event
 //                                    it was sent before, keys typed into it included
@@ -400,10 +403,27 @@ bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::millisecon
 int Usage()
 {
     std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin dialog PID TIMEOUT_MS [NOT] | xwin list PID"
-               " | xwin close ID TIMEOUT_MS"
+               " | xwin close ID TIMEOUT_MS | xwin hidden ID TIMEOUT_MS | xwin gone PID TIMEOUT_MS"
                " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
                stderr);
     return 2;
+}
+
+// No display needed: the process's end alone is waited for.
+int Gone(long pid, const char* timeoutMs)
+{
+    const ProcessEnd end(pid);
+    pollfd p{end.Fd(), POLLIN, 0};
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
+    while (!end.Ended()) {
+        const int left = Left(deadline);
+        if (left == 0) {
+            std::fprintf(stderr, "xwin: process %ld still runs after %s ms\n", pid, timeoutMs);
+            return 1;
+        }
+        poll(&p, 1, left);
+    }
+    return 0;
 }
 
 } // namespace
@@ -413,6 +433,8 @@ int main(int argc, char** argv)
     if (argc < 3)
         return Usage();
     const std::string command = argv[1];
+    if (command == "gone")
+        return argc == 4 ? Gone(std::strtol(argv[2], nullptr, 10), argv[3]) : Usage();
 
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
@@ -469,24 +491,22 @@ int main(int argc, char** argv)
         for (const Window& w : Windows(c, atoms, root, std::strtol(argv[2], nullptr, 10)))
             std::printf("%u %s %dx%d+%d+%d %s\n", w.id, w.kind.c_str(), w.width, w.height, w.x, w.y,
                         w.title.c_str());
-    } else if (command == "close" && argc == 4) {
+    } else if ((command == "close" || command == "hidden") && argc == 4) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
         const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
-        const auto closed = [&] {
+        // Sent once: Qt drops a close request only while a modal box blocks the
+        // window, as a close button then does nothing.
+        if (command == "close")
+            SendClose(c, atoms, window);
+        const Outcome outcome = Await(c, deadline, nullptr, [&] {
             WatchUp(c, window);
             return !IsViewable(c, window);
-        };
-        Outcome outcome = Outcome::Deadline;
-        while (outcome == Outcome::Deadline && Left(deadline) > 0) {
-            // Qt now and then drops a close request that comes within moments of
-            // the window being mapped; a player would click again, and so do we.
-            SendClose(c, atoms, window);
-            outcome = Await(c, std::min(deadline, Clock::now() + std::chrono::seconds(1)), nullptr, closed);
-        }
+        });
         status = outcome == Outcome::Found ? 0 : 1;
         if (status != 0) {
             const std::optional<long> pid = Pid(c, atoms, window);
-            std::fprintf(stderr, "xwin: window %u did not close %s; %s\n", window, Why(outcome, argv[3]).c_str(),
+            std::fprintf(stderr, "xwin: window %u %s %s; %s\n", window,
+                         command == "close" ? "did not close" : "is still viewable", Why(outcome, argv[3]).c_str(),
                          pid ? Shown(Windows(c, atoms, root, *pid)).c_str() : "it has no owner");
         }
     } else if (command == "settle" && argc == 4) {
