@@ -409,6 +409,32 @@ int Usage()
     return 2;
 }
 
+struct Sighting {
+    Outcome outcome;
+    std::vector<Window> seen; // at the last look
+};
+
+// Waits until process pid shows a viewable top-level window that is(), and prints
+// its id; ends early when the process has.
+template <typename Is>
+Sighting AwaitWindow(xcb_connection_t* c, const Atoms& a, xcb_window_t root, long pid, Clock::time_point deadline,
+                     Is is)
+{
+    const ProcessEnd end(pid);
+    Sighting s{};
+    xcb_window_t found = XCB_WINDOW_NONE;
+    s.outcome = Await(c, deadline, &end, [&] {
+        WatchTree(c, root, 4);
+        s.seen = Windows(c, a, root, pid);
+        const auto it = std::find_if(s.seen.begin(), s.seen.end(), is);
+        found = it != s.seen.end() ? it->id : xcb_window_t(XCB_WINDOW_NONE);
+        return it != s.seen.end();
+    });
+    if (s.outcome == Outcome::Found)
+        std::printf("%u\n", found);
+    return s;
+}
+
 // No display needed: the process's end alone is waited for.
 int Gone(long pid, const char* timeoutMs)
 {
@@ -453,40 +479,22 @@ int main(int argc, char** argv)
         const long pid = std::strtol(argv[2], nullptr, 10);
         const std::string title = argv[3];
         const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[4], nullptr, 10));
-        const ProcessEnd end(pid);
-        std::vector<Window> seen;
-        std::vector<Window>::const_iterator found;
-        const Outcome outcome = Await(c, deadline, &end, [&] {
-            WatchTree(c, root, 4);
-            seen = Windows(c, atoms, root, pid);
-            found = std::find_if(seen.begin(), seen.end(), [&](const Window& w) { return w.title == title; });
-            return found != seen.end();
-        });
-        if (outcome == Outcome::Found)
-            std::printf("%u\n", found->id);
-        status = outcome == Outcome::Found ? 0 : 1;
+        const Sighting s
+            = AwaitWindow(c, atoms, root, pid, deadline, [&](const Window& w) { return w.title == title; });
+        status = s.outcome == Outcome::Found ? 0 : 1;
         if (status != 0)
             std::fprintf(stderr, "xwin: no window \"%s\" of process %ld %s; %s\n", title.c_str(), pid,
-                         Why(outcome, argv[4]).c_str(), Shown(seen).c_str());
+                         Why(s.outcome, argv[4]).c_str(), Shown(s.seen).c_str());
     } else if (command == "dialog" && (argc == 4 || argc == 5)) {
         const long pid = std::strtol(argv[2], nullptr, 10);
         const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
         const xcb_window_t other = argc == 5 ? static_cast<xcb_window_t>(std::strtoul(argv[4], nullptr, 0)) : 0;
-        const ProcessEnd end(pid);
-        std::vector<Window> seen;
-        std::vector<Window>::const_iterator found;
-        const Outcome outcome = Await(c, deadline, &end, [&] {
-            WatchTree(c, root, 4);
-            seen = Windows(c, atoms, root, pid);
-            found = std::find_if(seen.begin(), seen.end(), [&](const Window& w) { return w.kind == "dialog" && w.id != other; });
-            return found != seen.end();
-        });
-        if (outcome == Outcome::Found)
-            std::printf("%u\n", found->id);
-        status = outcome == Outcome::Found ? 0 : 1;
-        if (status != 0 && outcome != Outcome::Ended)
-            std::fprintf(stderr, "xwin: no dialog of process %ld %s; %s\n", pid, Why(outcome, argv[3]).c_str(),
-                         Shown(seen).c_str());
+        const Sighting s = AwaitWindow(c, atoms, root, pid, deadline,
+                                       [&](const Window& w) { return w.kind == "dialog" && w.id != other; });
+        status = s.outcome == Outcome::Found ? 0 : 1;
+        if (status != 0 && s.outcome != Outcome::Ended)
+            std::fprintf(stderr, "xwin: no dialog of process %ld %s; %s\n", pid, Why(s.outcome, argv[3]).c_str(),
+                         Shown(s.seen).c_str());
     } else if (command == "list" && argc == 3) {
         for (const Window& w : Windows(c, atoms, root, std::strtol(argv[2], nullptr, 10)))
             std::printf("%u %s %dx%d+%d+%d %s\n", w.id, w.kind.c_str(), w.width, w.height, w.x, w.y,
