@@ -130,7 +130,8 @@ for how in TERM HUP KILL xkill; do
     kill -"$how" "$game"
   fi
   "$xwin" gone "$game" 60000 || fail "the game outlived $how"
-  waitfor 60 "the player's copy was lost with the game ($how)" pasted_is "$work/copied"
+  "$xwin" owner 60000 "$window" >/dev/null || fail "nobody took the clipboard over from the game ($how)"
+  pasted_is "$work/copied" || fail "the player's copy was lost with the game ($how)"
 done
 
 # The keeper that offers it now.
@@ -179,8 +180,10 @@ fi
 # 30 MiB of text, which travels in pieces, survives the game's end whole.
 if runs long; then
 head -c $((30 * 1024 * 1024)) < <(yes 'the player copied a long text, line after line') >"$work/long"
+before=$("$xwin" owner 0 2>/dev/null) || before=0
 xclip -selection clipboard -i "$work/long"
-waitfor 60 "xclip did not take the clipboard" pasted_is "$work/long"
+"$xwin" owner 60000 "$before" >/dev/null || fail "xclip did not take the clipboard"
+pasted_is "$work/long" || fail "xclip does not offer the 30 MiB text"
 start
 deal
 close_game

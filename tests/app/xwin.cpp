@@ -15,6 +15,8 @@
 //   xwin hidden ID TIMEOUT_MS        wait until the window is no longer viewable
 //   xwin gone PID TIMEOUT_MS         wait until process PID has ended (a zombie its
 //                                    parent has not reaped has ended); needs no display
+//   xwin owner TIMEOUT_MS [NOT]      print the window that owns the clipboard, once
+//                                    a client other than window NOT's owns it
 //   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
 //                                    (_NET_WM_PING): it has then handled every event
 //                                    it was sent before, keys typed into it included
@@ -32,6 +34,7 @@
 #include "platform/xcb.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <poll.h>
 #include <sys/syscall.h>
@@ -404,6 +407,7 @@ int Usage()
 {
     std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin dialog PID TIMEOUT_MS [NOT] | xwin list PID"
                " | xwin close ID TIMEOUT_MS | xwin hidden ID TIMEOUT_MS | xwin gone PID TIMEOUT_MS"
+               " | xwin owner TIMEOUT_MS [NOT]"
                " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
                stderr);
     return 2;
@@ -433,6 +437,42 @@ Sighting AwaitWindow(xcb_connection_t* c, const Atoms& a, xcb_window_t root, lon
     if (s.outcome == Outcome::Found)
         std::printf("%u\n", found);
     return s;
+}
+
+// The clipboard's owner changes are told by XFixes: the first look follows the
+// request for them. A client's windows share the bits above the server's
+// resource-id mask: an owner of the same client as other does not count (the
+// server may not yet have let go of a process that has ended).
+int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_window_t other)
+{
+    const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
+    const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    platform::xcb::Reply<xcb_xfixes_query_version_reply_t> version(
+        fixes != nullptr && fixes->present
+            ? xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 1, 0), nullptr)
+            : nullptr);
+    if (!version) {
+        std::fputs("xwin: the display has no XFixes\n", stderr);
+        return 2;
+    }
+    const xcb_atom_t clipboard = platform::xcb::Atom(c, "CLIPBOARD");
+    xcb_xfixes_select_selection_input(c, root, clipboard,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_window_t owner = XCB_WINDOW_NONE;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
+    const Outcome outcome = Await(c, deadline, nullptr, [&] {
+        owner = platform::xcb::SelectionOwner(c, clipboard);
+        return owner != XCB_WINDOW_NONE && (owner & client) != (other & client);
+    });
+    if (outcome == Outcome::Found) {
+        std::printf("%u\n", owner);
+        return 0;
+    }
+    std::fprintf(stderr, "xwin: no new owner of the clipboard %s; its owner: %s\n", Why(outcome, timeoutMs).c_str(),
+                 owner == XCB_WINDOW_NONE ? "none" : std::to_string(owner).c_str());
+    return 1;
 }
 
 // No display needed: the process's end alone is waited for.
@@ -517,6 +557,8 @@ int main(int argc, char** argv)
                          command == "close" ? "did not close" : "is still viewable", Why(outcome, argv[3]).c_str(),
                          pid ? Shown(Windows(c, atoms, root, *pid)).c_str() : "it has no owner");
         }
+    } else if (command == "owner" && (argc == 3 || argc == 4)) {
+        status = Owner(c, root, argv[2], argc == 4 ? static_cast<xcb_window_t>(std::strtoul(argv[3], nullptr, 0)) : 0);
     } else if (command == "settle" && argc == 4) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
         const std::chrono::milliseconds timeout(std::strtol(argv[3], nullptr, 10));
