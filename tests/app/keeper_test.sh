@@ -22,17 +22,6 @@ source "$(dirname "$0")/scratch.sh"
 mkdir "$work/game"
 cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
 
-# waitfor SECONDS WHAT COMMAND...: COMMAND succeeds within SECONDS, or the test fails saying WHAT.
-waitfor() {
-  local end=$((SECONDS + $1)) what=$2
-  shift 2
-  while ((SECONDS <= end)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  fail "$what"
-}
-
 pasted_is() { xclip -selection clipboard -o -t UTF8_STRING >"$work/pasted" 2>/dev/null && cmp -s "$1" "$work/pasted"; }
 
 # copy FILE: another program owns the clipboard with FILE's text; its pid is in $owner.
@@ -54,7 +43,8 @@ start() {
   game=$!
   pids+=("$game")
   window=$("$xwin" wait "$game" Corvelle 20000) || fail "the program showed no window"
-  waitfor 10 "the game started no keeper" find_keeper
+  # The keeper is started, and has become itself, before the window is made.
+  find_keeper || fail "the game started no keeper before its window showed"
 }
 find_keeper() {
   local child
@@ -168,12 +158,18 @@ fi
 # Twenty games in a row, each dealt and closed: one keeper is left, with the copy.
 if runs games; then
 copy "$work/copied"
+earlier=()
 for _ in $(seq 20); do
   start
+  earlier+=("$keeper")
   deal
   close_game
 done
-waitfor 60 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
+# Each keeper but the last ends once the next game's keeper holds the copy.
+for k in "${earlier[@]:0:19}"; do
+  "$xwin" gone "$k" 60000 || fail "an earlier game's keeper still runs after twenty games ($(keepers) run)"
+done
+[ "$(keepers)" -eq 1 ] || fail "$(keepers) keepers are left after twenty games"
 pasted_is "$work/copied" || fail "the copy did not survive twenty games"
 fi
 
@@ -187,7 +183,8 @@ pasted_is "$work/long" || fail "xclip does not offer the 30 MiB text"
 start
 deal
 close_game
-waitfor 60 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
+"$xwin" owner 60000 "$window" >/dev/null || fail "nobody took the clipboard over from the game"
+pasted_is "$work/long" || fail "the 30 MiB text did not survive the game whole"
 fi
 
 echo "PASS"
