@@ -114,11 +114,7 @@ expect_clipboard "after New Game"
 closing=$!
 answer_box "$game"
 wait "$closing" || fail "the window did not close"
-for _ in $(seq 600); do
-  kill -0 "$game" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$game" 2>/dev/null && fail "the program did not end within 60 s"
+"$xwin" gone "$game" 60000 || fail "the program did not end within 60 s"
 wait "$game" || fail "the program ended with status $?"
 expect_clipboard "after the program ended"
 

@@ -88,12 +88,8 @@ program_pid=$!
 window=$("$xwin" wait "$program_pid" Corvelle 20000) \
   || { cat "$work/program.log" >&2; fail "the installed program showed no window"; }
 "$xwin" close "$window" 20000 || fail "window $window did not close"
-for _ in $(seq 400); do
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$program_pid" 2>/dev/null \
-  && fail "the installed program did not close; its windows: $("$xwin" list "$program_pid")"
+"$xwin" gone "$program_pid" 20000 \
+  || fail "the installed program did not close; its windows: $("$xwin" list "$program_pid")"
 program_pid=
 [ -f "$app/corvelle.ini" ] || fail "no corvelle.ini in the program's folder"
 [ ! -e "$root/$bindir/corvelle.ini" ] || fail "corvelle.ini was written beside the launcher"

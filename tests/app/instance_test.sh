@@ -25,14 +25,7 @@ start() {
 }
 
 # wait_exit PID SECONDS: true once PID has ended, false if it still runs.
-wait_exit() {
-  local i
-  for ((i = 0; i < $2 * 20; i++)); do
-    kill -0 "$1" 2>/dev/null || return 0
-    sleep 0.05
-  done
-  return 1
-}
+wait_exit() { "$xwin" gone "$1" $(($2 * 1000)); }
 
 alive() { kill -0 "$1" 2>/dev/null; }
 

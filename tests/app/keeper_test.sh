@@ -22,26 +22,19 @@ source "$(dirname "$0")/scratch.sh"
 mkdir "$work/game"
 cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/game/"
 
-# waitfor SECONDS WHAT COMMAND...: COMMAND succeeds within SECONDS, or the test fails saying WHAT.
-waitfor() {
-  local end=$((SECONDS + $1)) what=$2
-  shift 2
-  while ((SECONDS <= end)); do
-    "$@" && return 0
-    sleep 0.05
-  done
-  fail "$what"
-}
-
 pasted_is() { xclip -selection clipboard -o -t UTF8_STRING >"$work/pasted" 2>/dev/null && cmp -s "$1" "$work/pasted"; }
-gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # copy FILE: another program owns the clipboard with FILE's text; its pid is in $owner.
+# It says "ready" once it owns it.
+owner_says=
 copy() {
-  "$clipowner" UTF8_STRING="$1" >"$work/owner.log" &
+  local said
+  [ -z "$owner_says" ] || exec {owner_says}<&-
+  exec {owner_says}< <(exec "$clipowner" UTF8_STRING="$1")
   owner=$!
   pids+=("$owner")
-  waitfor 10 "the other program did not take the clipboard" grep -q ready "$work/owner.log"
+  read -r -t 60 -u "$owner_says" said && [ "$said" = ready ] ||
+    fail "the other program did not take the clipboard within 60 s"
 }
 
 # start: the game runs, its pid in $game, its window in $window, its keeper in $keeper.
@@ -50,7 +43,8 @@ start() {
   game=$!
   pids+=("$game")
   window=$("$xwin" wait "$game" Corvelle 20000) || fail "the program showed no window"
-  waitfor 10 "the game started no keeper" find_keeper
+  # The keeper is started, and has become itself, before the window is made.
+  find_keeper || fail "the game started no keeper before its window showed"
 }
 find_keeper() {
   local child
@@ -65,18 +59,28 @@ find_keeper() {
 
 deal() { xdotool windowfocus --sync "$window" key --clearmodifiers space; }
 
-# close_game: the window is closed as a window manager would, and its box answered:
-# "Exit Game?" while a game is in progress, or first the lost game's message if
-# the Deal lost.
+# close_game: the window is closed as a window manager would, and its "Exit Game?"
+# box answered while a game is in progress. A Deal that lost at once shows its box
+# within the command, so once the program has answered twice it is up or never
+# comes; while it is up the window takes no close request (a close button does
+# nothing then), so it is answered first.
 close_game() {
-  local box answered=
-  "$xwin" close "$window" 20000 >/dev/null 2>&1 &
+  local box answered= closing
+  "$xwin" ping "$window" 60000 && "$xwin" ping "$window" 60000 || fail "the game did not come back from the Deal"
+  box=$("$xwin" list "$game" | awk '$2 == "dialog" && / Game Over$/ { print $1; exit }')
+  if [ -n "$box" ]; then
+    xdotool windowfocus --sync "$box" key --clearmodifiers Return
+    "$xwin" hidden "$box" 60000 || fail "the lost game's box did not close"
+  fi
+  "$xwin" close "$window" 60000 &
+  closing=$!
   # Each box as it comes (a box answered may still show a moment): until the game ends.
   while box=$("$xwin" dialog "$game" 60000 "$answered"); do
     xdotool windowfocus --sync "$box" key --clearmodifiers Return 2>/dev/null || true
     answered=$box
   done
-  waitfor 60 "the game did not end" gone "$game"
+  wait "$closing" || fail "the window did not close"
+  "$xwin" gone "$game" 60000 || fail "the game did not end"
 }
 
 # The pictures take the clipboard from the other program, which then ends: the copy
@@ -87,17 +91,9 @@ take_clipboard() {
   local i
   for ((i = 0; i < 40; i++)); do
     xdotool windowfocus --sync "$window" key --clearmodifiers alt+f n
-    waitfor_quietly 0.5 gone "$owner" && return 0
+    "$xwin" gone "$owner" 500 2>/dev/null && return 0
   done
   fail "the game never took the clipboard"
-}
-waitfor_quietly() {
-  local i
-  for ((i = 0; i < 10; i++)); do
-    "${@:2}" && return 0
-    sleep "$(awk "BEGIN { print $1 / 10 }")"
-  done
-  return 1
 }
 
 # keepers: how many keepers run on this display (ended ones may linger unreaped).
@@ -123,8 +119,9 @@ for how in TERM HUP KILL xkill; do
   else
     kill -"$how" "$game"
   fi
-  waitfor 60 "the game outlived $how" gone "$game"
-  waitfor 60 "the player's copy was lost with the game ($how)" pasted_is "$work/copied"
+  "$xwin" gone "$game" 60000 || fail "the game outlived $how"
+  "$xwin" owner 60000 "$window" >/dev/null || fail "nobody took the clipboard over from the game ($how)"
+  pasted_is "$work/copied" || fail "the player's copy was lost with the game ($how)"
 done
 
 # The keeper that offers it now.
@@ -149,11 +146,11 @@ take_clipboard
 kill -STOP "$keeper"
 deal # the keeper still holds the copy, so the picture takes the clipboard without asking
 kill -KILL "$game"
-waitfor 60 "the game outlived SIGKILL" gone "$game"
+"$xwin" gone "$game" 60000 || fail "the game outlived SIGKILL"
 printf 'copied after the game\n' >"$work/newer"
 copy "$work/newer"
 kill -CONT "$keeper"
-waitfor 60 "the keeper did not end once someone else copied" gone "$keeper"
+"$xwin" gone "$keeper" 60000 || fail "the keeper did not end once someone else copied"
 pasted_is "$work/newer" || fail "the keeper replaced a newer copy"
 kill "$owner"
 fi
@@ -161,24 +158,33 @@ fi
 # Twenty games in a row, each dealt and closed: one keeper is left, with the copy.
 if runs games; then
 copy "$work/copied"
+earlier=()
 for _ in $(seq 20); do
   start
+  earlier+=("$keeper")
   deal
   close_game
 done
-waitfor 60 "$(keepers) keepers are left after twenty games" test "$(keepers)" -eq 1
+# Each keeper but the last ends once the next game's keeper holds the copy.
+for k in "${earlier[@]:0:19}"; do
+  "$xwin" gone "$k" 60000 || fail "an earlier game's keeper still runs after twenty games ($(keepers) run)"
+done
+[ "$(keepers)" -eq 1 ] || fail "$(keepers) keepers are left after twenty games"
 pasted_is "$work/copied" || fail "the copy did not survive twenty games"
 fi
 
 # 30 MiB of text, which travels in pieces, survives the game's end whole.
 if runs long; then
 head -c $((30 * 1024 * 1024)) < <(yes 'the player copied a long text, line after line') >"$work/long"
+before=$("$xwin" owner 0 2>/dev/null) || before=0
 xclip -selection clipboard -i "$work/long"
-waitfor 60 "xclip did not take the clipboard" pasted_is "$work/long"
+"$xwin" owner 60000 "$before" >/dev/null || fail "xclip did not take the clipboard"
+pasted_is "$work/long" || fail "xclip does not offer the 30 MiB text"
 start
 deal
 close_game
-waitfor 60 "the 30 MiB text did not survive the game whole" pasted_is "$work/long"
+"$xwin" owner 60000 "$window" >/dev/null || fail "nobody took the clipboard over from the game"
+pasted_is "$work/long" || fail "the 30 MiB text did not survive the game whole"
 fi
 
 echo "PASS"

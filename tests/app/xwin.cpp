@@ -1,7 +1,8 @@
 // A small X11 helper for the tests that drive the real program from outside:
 //
 //   xwin wait PID TITLE TIMEOUT_MS   print the id of a viewable top-level window of
-//                                    process PID titled TITLE, once there is one
+//                                    process PID titled TITLE, once there is one;
+//                                    fails at once when the process has ended
 //   xwin dialog PID TIMEOUT_MS [NOT]  print the id of a viewable dialog of process PID
 //                                    other than window NOT, once there is one; fails
 //                                    at once, quietly, when the process has ended
@@ -11,6 +12,11 @@
 //   xwin close ID TIMEOUT_MS         ask the window to close (WM_DELETE_WINDOW), as a
 //                                    window manager's close button does, and wait
 //                                    until it is no longer viewable
+//   xwin hidden ID TIMEOUT_MS        wait until the window is no longer viewable
+//   xwin gone PID TIMEOUT_MS         wait until process PID has ended (a zombie its
+//                                    parent has not reaped has ended); needs no display
+//   xwin owner TIMEOUT_MS [NOT]      print the window that owns the clipboard, once
+//                                    a client other than window NOT's owns it
 //   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
 //                                    (_NET_WM_PING): it has then handled every event
 //                                    it was sent before, keys typed into it included
@@ -21,22 +27,30 @@
 // Without a window manager top-level windows are the root's children; with one,
 // each sits inside a frame that is the root's child. Their owner is read from
 // _NET_WM_PID.
+//
+// Every wait is on X events (and the process's end): the display is looked at
+// again only when something on it changed, never on a clock, so a busy machine
+// slows a wait down but cannot make it miss what it waits for.
 #include "platform/xcb.h"
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -185,12 +199,52 @@ void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
     SendProtocol(c, a, w, a.deleteWindow, XCB_CURRENT_TIME);
 }
 
+using Clock = std::chrono::steady_clock;
+
+// Milliseconds until the deadline, none once it has passed.
+int Left(Clock::time_point deadline)
+{
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return static_cast<int>(std::clamp<decltype(left)>(left, 0, std::numeric_limits<int>::max()));
+}
+
+// The end of process pid, as a descriptor that becomes readable when it ends
+// (a zombie its parent has not reaped has ended too).
+class ProcessEnd {
+public:
+    explicit ProcessEnd(long pid)
+        : fd_(static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0)))
+    {
+        // No such process: it has ended, or never was.
+        if (fd_ < 0 && errno != ESRCH) {
+            std::fprintf(stderr, "xwin: cannot watch process %ld: %s\n", pid, std::strerror(errno));
+            std::exit(2);
+        }
+    }
+    ProcessEnd(const ProcessEnd&) = delete;
+    ProcessEnd& operator=(const ProcessEnd&) = delete;
+    ~ProcessEnd()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    int Fd() const { return fd_; }
+    bool Ended() const
+    {
+        pollfd p{fd_, POLLIN, 0};
+        return fd_ < 0 || poll(&p, 1, 0) > 0;
+    }
+
+private:
+    int fd_;
+};
+
 // True once an event that is() comes, sleeping in between; false at the timeout.
 template <typename Is>
 bool NextEvent(xcb_connection_t* c, std::chrono::milliseconds timeout, Is is)
 {
     const int fd = xcb_get_file_descriptor(c);
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    const auto deadline = Clock::now() + timeout;
     for (;;) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
             const bool found = is(e);
@@ -198,11 +252,107 @@ bool NextEvent(xcb_connection_t* c, std::chrono::milliseconds timeout, Is is)
             if (found)
                 return true;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0 || xcb_connection_has_error(c))
+        const int left = Left(deadline);
+        if (left == 0 || xcb_connection_has_error(c))
             return false;
         pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, static_cast<int>(left.count()));
+        poll(&p, 1, left);
+    }
+}
+
+enum class Outcome { Found, Ended, Deadline, Broken };
+
+// Looks with look() now and again each time the display has changed, until it
+// finds what it looks for or the deadline passes; given a process's end, also
+// stops once the process has ended. look() asks first for the events of what it
+// reads (the server does the requests in order), so that nothing can change
+// unseen between a look and the wait.
+template <typename Look>
+Outcome Await(xcb_connection_t* c, Clock::time_point deadline, const ProcessEnd* end, Look look)
+{
+    const int fd = xcb_get_file_descriptor(c);
+    for (;;) {
+        if (look())
+            return Outcome::Found;
+        if (end != nullptr && end->Ended())
+            return Outcome::Ended;
+        if (Left(deadline) == 0)
+            return Outcome::Deadline;
+        // Events that came while looking may already be what it looks for.
+        bool changed = false;
+        while (!changed) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
+                changed = true;
+                std::free(e);
+            }
+            if (changed)
+                break;
+            if (xcb_connection_has_error(c))
+                return Outcome::Broken;
+            const int left = Left(deadline);
+            if (left == 0)
+                return Outcome::Deadline;
+            // At the process's end the display is looked at once more: its last
+            // window may have come just before.
+            pollfd p[2] = {{fd, POLLIN, 0}, {end != nullptr ? end->Fd() : -1, POLLIN, 0}};
+            if (poll(p, 2, left) > 0 && p[1].revents != 0)
+                changed = true;
+        }
+    }
+}
+
+// Why a wait ended without what it waited for.
+std::string Why(Outcome outcome, const char* timeoutMs)
+{
+    switch (outcome) {
+    case Outcome::Ended:
+        return "before the process ended";
+    case Outcome::Broken:
+        return "before the connection to the display broke";
+    default:
+        return std::string("within ") + timeoutMs + " ms";
+    }
+}
+
+// What a process showed when a wait gave up.
+std::string Shown(const std::vector<Window>& windows)
+{
+    if (windows.empty())
+        return "it showed no window";
+    std::string text = "its windows:";
+    for (const Window& w : windows) {
+        char id[32];
+        std::snprintf(id, sizeof id, " %u ", w.id);
+        text += id + w.kind + " \"" + w.title + "\"";
+    }
+    return text;
+}
+
+constexpr uint32_t TreeEvents
+    = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+
+// The events that change what Windows() sees, at w and depth levels below: windows
+// made, mapped, unmapped, moved into frames or destroyed, and their owner, title
+// and kind set. Each client has its own event mask, so nobody else's changes.
+void WatchTree(xcb_connection_t* c, xcb_window_t w, int depth)
+{
+    xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &TreeEvents);
+    if (depth > 0)
+        for (xcb_window_t child : Children(c, w))
+            WatchTree(c, child, depth - 1);
+}
+
+// The events that make w no longer viewable: it or a frame around it unmapped,
+// destroyed, or it moved elsewhere.
+void WatchUp(xcb_connection_t* c, xcb_window_t w)
+{
+    for (;;) {
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, w, XCB_CW_EVENT_MASK, &mask);
+        auto tree = Own(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr));
+        if (!tree || tree->parent == XCB_WINDOW_NONE || tree->parent == tree->root)
+            return;
+        w = tree->parent;
     }
 }
 
@@ -253,29 +403,93 @@ bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::millisecon
     return answered;
 }
 
-// Whether process PID has ended: gone, or a zombie its parent has not reaped yet.
-bool Ended(long pid)
-{
-    char path[64];
-    std::snprintf(path, sizeof path, "/proc/%ld/stat", pid);
-    std::FILE* f = std::fopen(path, "r");
-    if (f == nullptr)
-        return true;
-    char line[512] = {};
-    const bool read = std::fgets(line, sizeof line, f) != nullptr;
-    std::fclose(f);
-    // "pid (comm) S ...": the state follows the last parenthesis.
-    const char* close = read ? std::strrchr(line, ')') : nullptr;
-    return close == nullptr || close[1] == '\0' || close[2] == 'Z' || close[2] == 'X';
-}
-
 int Usage()
 {
     std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin dialog PID TIMEOUT_MS [NOT] | xwin list PID"
-               " | xwin close ID TIMEOUT_MS"
+               " | xwin close ID TIMEOUT_MS | xwin hidden ID TIMEOUT_MS | xwin gone PID TIMEOUT_MS"
+               " | xwin owner TIMEOUT_MS [NOT]"
                " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
                stderr);
     return 2;
+}
+
+struct Sighting {
+    Outcome outcome;
+    std::vector<Window> seen; // at the last look
+};
+
+// Waits until process pid shows a viewable top-level window that is(), and prints
+// its id; ends early when the process has.
+template <typename Is>
+Sighting AwaitWindow(xcb_connection_t* c, const Atoms& a, xcb_window_t root, long pid, Clock::time_point deadline,
+                     Is is)
+{
+    const ProcessEnd end(pid);
+    Sighting s{};
+    xcb_window_t found = XCB_WINDOW_NONE;
+    s.outcome = Await(c, deadline, &end, [&] {
+        WatchTree(c, root, 4);
+        s.seen = Windows(c, a, root, pid);
+        const auto it = std::find_if(s.seen.begin(), s.seen.end(), is);
+        found = it != s.seen.end() ? it->id : xcb_window_t(XCB_WINDOW_NONE);
+        return it != s.seen.end();
+    });
+    if (s.outcome == Outcome::Found)
+        std::printf("%u\n", found);
+    return s;
+}
+
+// The clipboard's owner changes are told by XFixes: the first look follows the
+// request for them. A client's windows share the bits above the server's
+// resource-id mask: an owner of the same client as other does not count (the
+// server may not yet have let go of a process that has ended).
+int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_window_t other)
+{
+    const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
+    const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    platform::xcb::Reply<xcb_xfixes_query_version_reply_t> version(
+        fixes != nullptr && fixes->present
+            ? xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 1, 0), nullptr)
+            : nullptr);
+    if (!version) {
+        std::fputs("xwin: the display has no XFixes\n", stderr);
+        return 2;
+    }
+    const xcb_atom_t clipboard = platform::xcb::Atom(c, "CLIPBOARD");
+    xcb_xfixes_select_selection_input(c, root, clipboard,
+                                      XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+                                          | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_window_t owner = XCB_WINDOW_NONE;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
+    const Outcome outcome = Await(c, deadline, nullptr, [&] {
+        owner = platform::xcb::SelectionOwner(c, clipboard);
+        return owner != XCB_WINDOW_NONE && (owner & client) != (other & client);
+    });
+    if (outcome == Outcome::Found) {
+        std::printf("%u\n", owner);
+        return 0;
+    }
+    std::fprintf(stderr, "xwin: no new owner of the clipboard %s; its owner: %s\n", Why(outcome, timeoutMs).c_str(),
+                 owner == XCB_WINDOW_NONE ? "none" : std::to_string(owner).c_str());
+    return 1;
+}
+
+// No display needed: the process's end alone is waited for.
+int Gone(long pid, const char* timeoutMs)
+{
+    const ProcessEnd end(pid);
+    pollfd p{end.Fd(), POLLIN, 0};
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
+    while (!end.Ended()) {
+        const int left = Left(deadline);
+        if (left == 0) {
+            std::fprintf(stderr, "xwin: process %ld still runs after %s ms\n", pid, timeoutMs);
+            return 1;
+        }
+        poll(&p, 1, left);
+    }
+    return 0;
 }
 
 } // namespace
@@ -285,6 +499,8 @@ int main(int argc, char** argv)
     if (argc < 3)
         return Usage();
     const std::string command = argv[1];
+    if (command == "gone")
+        return argc == 4 ? Gone(std::strtol(argv[2], nullptr, 10), argv[3]) : Usage();
 
     int screenNumber = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
@@ -302,64 +518,47 @@ int main(int argc, char** argv)
     if (command == "wait" && argc == 5) {
         const long pid = std::strtol(argv[2], nullptr, 10);
         const std::string title = argv[3];
-        const auto deadline = std::chrono::steady_clock::now()
-            + std::chrono::milliseconds(std::strtol(argv[4], nullptr, 10));
-        status = 1;
-        while (status != 0 && std::chrono::steady_clock::now() < deadline) {
-            for (const Window& w : Windows(c, atoms, root, pid))
-                if (w.title == title) {
-                    std::printf("%u\n", w.id);
-                    status = 0;
-                    break;
-                }
-            if (status != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[4], nullptr, 10));
+        const Sighting s
+            = AwaitWindow(c, atoms, root, pid, deadline, [&](const Window& w) { return w.title == title; });
+        status = s.outcome == Outcome::Found ? 0 : 1;
         if (status != 0)
-            std::fprintf(stderr, "xwin: no window \"%s\" of process %ld\n", title.c_str(), pid);
+            std::fprintf(stderr, "xwin: no window \"%s\" of process %ld %s; %s\n", title.c_str(), pid,
+                         Why(s.outcome, argv[4]).c_str(), Shown(s.seen).c_str());
     } else if (command == "dialog" && (argc == 4 || argc == 5)) {
         const long pid = std::strtol(argv[2], nullptr, 10);
-        const auto deadline = std::chrono::steady_clock::now()
-            + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
+        const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
         const xcb_window_t other = argc == 5 ? static_cast<xcb_window_t>(std::strtoul(argv[4], nullptr, 0)) : 0;
-        status = 1;
-        bool ended = false;
-        while (status != 0 && !ended && std::chrono::steady_clock::now() < deadline) {
-            for (const Window& w : Windows(c, atoms, root, pid))
-                if (w.kind == "dialog" && w.id != other) {
-                    std::printf("%u\n", w.id);
-                    status = 0;
-                    break;
-                }
-            ended = status != 0 && Ended(pid);
-            if (status != 0 && !ended)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        if (status != 0 && !ended)
-            std::fprintf(stderr, "xwin: no dialog of process %ld\n", pid);
+        const Sighting s = AwaitWindow(c, atoms, root, pid, deadline,
+                                       [&](const Window& w) { return w.kind == "dialog" && w.id != other; });
+        status = s.outcome == Outcome::Found ? 0 : 1;
+        if (status != 0 && s.outcome != Outcome::Ended)
+            std::fprintf(stderr, "xwin: no dialog of process %ld %s; %s\n", pid, Why(s.outcome, argv[3]).c_str(),
+                         Shown(s.seen).c_str());
     } else if (command == "list" && argc == 3) {
         for (const Window& w : Windows(c, atoms, root, std::strtol(argv[2], nullptr, 10)))
             std::printf("%u %s %dx%d+%d+%d %s\n", w.id, w.kind.c_str(), w.width, w.height, w.x, w.y,
                         w.title.c_str());
-    } else if (command == "close" && argc == 4) {
+    } else if ((command == "close" || command == "hidden") && argc == 4) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
-        const auto deadline = std::chrono::steady_clock::now()
-            + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
-        status = 1;
-        while (status != 0 && std::chrono::steady_clock::now() < deadline) {
-            // Qt now and then drops a close request that comes within moments of
-            // the window being mapped; a player would click again, and so do we.
+        const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(argv[3], nullptr, 10));
+        // Sent once: Qt drops a close request only while a modal box blocks the
+        // window, as a close button then does nothing.
+        if (command == "close")
             SendClose(c, atoms, window);
-            const auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-            while (status != 0 && std::chrono::steady_clock::now() < std::min(retry, deadline)) {
-                if (!IsViewable(c, window))
-                    status = 0;
-                else
-                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+        const Outcome outcome = Await(c, deadline, nullptr, [&] {
+            WatchUp(c, window);
+            return !IsViewable(c, window);
+        });
+        status = outcome == Outcome::Found ? 0 : 1;
+        if (status != 0) {
+            const std::optional<long> pid = Pid(c, atoms, window);
+            std::fprintf(stderr, "xwin: window %u %s %s; %s\n", window,
+                         command == "close" ? "did not close" : "is still viewable", Why(outcome, argv[3]).c_str(),
+                         pid ? Shown(Windows(c, atoms, root, *pid)).c_str() : "it has no owner");
         }
-        if (status != 0)
-            std::fprintf(stderr, "xwin: window %u did not close\n", window);
+    } else if (command == "owner" && (argc == 3 || argc == 4)) {
+        status = Owner(c, root, argv[2], argc == 4 ? static_cast<xcb_window_t>(std::strtoul(argv[3], nullptr, 0)) : 0);
     } else if (command == "settle" && argc == 4) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
         const std::chrono::milliseconds timeout(std::strtol(argv[3], nullptr, 10));

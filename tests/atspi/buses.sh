@@ -11,29 +11,41 @@ descendants() {
   done
 }
 
-any_alive() {
-  local pid
-  for pid in "$@"; do
-    kill -0 "$pid" 2>/dev/null && return 0
-  done
-  return 1
+# ended SECONDS PID...: true once every PID has ended (a zombie has), woken by
+# each one's end (a pidfd) rather than by a clock; false at the deadline.
+ended() {
+  python3 - "$@" <<'PY'
+import os, select, sys, time
+deadline = time.monotonic() + float(sys.argv[1])
+poller = select.poll()
+waiting = 0
+for pid in sys.argv[2:]:
+    try:
+        poller.register(os.pidfd_open(int(pid)), select.POLLIN)
+        waiting += 1
+    except ProcessLookupError:
+        pass
+while waiting:
+    left = deadline - time.monotonic()
+    if left <= 0:
+        sys.exit(1)
+    for fd, _ in poller.poll(left * 1000):
+        poller.unregister(fd)
+        waiting -= 1
+PY
 }
 
 # Ends each process in pids together with whatever it spawned (the accessibility
 # bus's own daemon, services the buses activated), by id.
 stop_started() {
-  local pid below tree=() i
+  local pid below tree=()
   for pid in "${pids[@]}"; do
     mapfile -t below < <(descendants "$pid")
     tree+=("${below[@]}" "$pid")
   done
   if ((${#tree[@]})); then
     kill -TERM "${tree[@]}" 2>/dev/null
-    for ((i = 0; i < 40; i++)); do
-      any_alive "${tree[@]}" || break
-      sleep 0.05
-    done
-    kill -KILL "${tree[@]}" 2>/dev/null
+    ended 2 "${tree[@]}" || kill -KILL "${tree[@]}" 2>/dev/null
   fi
   wait 2>/dev/null
 }

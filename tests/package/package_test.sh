@@ -4,6 +4,8 @@
 # unpacked program played by a player whose settings must land in their own data
 # folder and nowhere under /usr.
 #   package_test.sh [DEB]      (default: the one .deb in build/package/)
+# The program is watched with the tests' own X helper, xwin, from the test build
+# (scripts/test.sh builds it first; XWIN names another).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -11,10 +13,11 @@ top=$(cd "$here/../.." && pwd)
 # shellcheck source-path=SCRIPTDIR source=lib.sh
 . "$here/lib.sh"
 
-# The program's half, run under a private Xvfb: play ROOT HOME
+# The program's half, run under a private Xvfb: play ROOT HOME XWIN
 if [ "${1:-}" = "--play" ]; then
   root=$2
   home=$3
+  xwin=$4
   : "${DISPLAY:?needs an X display}"
   pid=
   trap '[ -z "$pid" ] || kill -9 "$pid" 2>/dev/null || true' EXIT
@@ -26,27 +29,20 @@ if [ "${1:-}" = "--play" ]; then
       HOME="$home" XDG_RUNTIME_DIR="$home/runtime" \
       "$root/usr/games/corvelle" >>"$home/program.log" 2>&1 &
     pid=$!
-    # Whole outputs into variables: under pipefail, grep -q or head closing a pipe
-    # early would fail the writer.
-    windows=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" --name '^Corvelle$') \
+    window=$("$xwin" wait "$pid" Corvelle 60000) \
       || { cat "$home/program.log" >&2; fail "the packaged program showed no window"; }
-    # A refusal would show a message box titled Corvelle: only the table may be up.
+    # Once it answers a ping its start-up is over, and whatever else it opened is
+    # up. A refusal would show a message box titled Corvelle: only the table may be.
+    "$xwin" ping "$window" 60000 || fail "the packaged program did not finish starting"
+    windows=$("$xwin" list "$pid")
     [ "$(wc -l <<<"$windows")" -eq 1 ] || fail "more than the table is showing: $windows"
-    window=$windows
-    type=$(xprop -id "$window" _NET_WM_WINDOW_TYPE)
-    [[ $type == *_NET_WM_WINDOW_TYPE_NORMAL* ]] || fail "the window shown is not the table: $type"
+    [[ $windows == "$window normal "* ]] || fail "the window shown is not the table: $windows"
   }
 
   # File > Exit from the keyboard; no game is in progress, so nothing is asked.
   quit() {
-    for _ in 1 2 3; do
-      xdotool windowfocus --sync "$window" key --delay 200 Escape alt+f x || true
-      for _ in $(seq 60); do
-        kill -0 "$pid" 2>/dev/null || break 2
-        sleep 0.05
-      done
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the packaged program did not exit"
+    xdotool windowfocus --sync "$window" key --clearmodifiers alt+f x
+    "$xwin" gone "$pid" 60000 || fail "the packaged program did not exit; its windows: $("$xwin" list "$pid")"
     wait "$pid" || fail "the packaged program exited with status $?"
     pid=
   }
@@ -72,6 +68,8 @@ if [ "${1:-}" = "--play" ]; then
 fi
 
 package_deb "${1:-}"
+xwin=${XWIN:-$top/build/asan/tests/app/xwin}
+[ -x "$xwin" ] || fail "no $xwin: build the tests first (cmake --build --preset asan --target xwin)"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -107,7 +105,7 @@ listing >"$work/before"
 home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
-bash "$top/tests/support/with-xvfb.sh" bash "$0" --play "$root" "$home"
+bash "$top/tests/support/with-xvfb.sh" bash "$0" --play "$root" "$home" "$xwin"
 listing >"$work/after"
 diff "$work/before" "$work/after" || fail "the program changed the unpacked /usr"
 echo "PASS"
