@@ -105,7 +105,8 @@ void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
     xcb_flush(c);
 }
 
-void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5])
+void SendMessage(xcb_connection_t* c, xcb_window_t to, uint32_t mask, xcb_window_t w, xcb_atom_t type,
+                 const uint32_t (&data)[5])
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -113,9 +114,13 @@ void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const u
     event.window = w;
     event.type = type;
     std::copy(std::begin(data), std::end(data), event.data.data32);
-    xcb_send_event(c, 0, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
+    xcb_send_event(c, 0, to, mask, reinterpret_cast<const char*>(&event));
     xcb_flush(c);
+}
+
+void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5])
+{
+    SendMessage(c, Root(c), XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, w, type, data);
 }
 
 } // namespace platform::xcb

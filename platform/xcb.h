@@ -58,6 +58,11 @@ xcb_atom_t RequestProperty(const xcb_selection_request_event_t& request);
 // was refused (XCB_ATOM_NONE).
 void Notify(xcb_connection_t* c, const xcb_selection_request_event_t& request, xcb_atom_t property);
 
+// A 32-bit client message about window w, sent to window to for the clients that
+// select mask there (none: to its own client).
+void SendMessage(xcb_connection_t* c, xcb_window_t to, uint32_t mask, xcb_window_t w, xcb_atom_t type,
+                 const uint32_t (&data)[5]);
+
 // A 32-bit client message about window w, sent to the root where the window
 // manager listens for requests.
 void SendToManager(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, const uint32_t (&data)[5]);

@@ -182,16 +182,7 @@ std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t ro
 void SendProtocol(xcb_connection_t* c, const Atoms& a, xcb_window_t w, xcb_atom_t protocol, uint32_t time,
                   uint32_t extra = 0)
 {
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = w;
-    event.type = a.protocols;
-    event.data.data32[0] = protocol;
-    event.data.data32[1] = time;
-    event.data.data32[2] = extra;
-    xcb_send_event(c, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    platform::xcb::SendMessage(c, w, XCB_EVENT_MASK_NO_EVENT, w, a.protocols, {protocol, time, extra, 0, 0});
 }
 
 void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)

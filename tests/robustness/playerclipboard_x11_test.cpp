@@ -341,16 +341,7 @@ protected:
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
         const xcb_atom_t protocols = platform::xcb::Atom(c, "WM_PROTOCOLS");
         const xcb_atom_t ping = platform::xcb::Atom(c, "_NET_WM_PING");
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = window;
-        event.type = protocols;
-        event.data.data32[0] = ping;
-        event.data.data32[1] = 4711;
-        event.data.data32[2] = window;
-        xcb_send_event(c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(c);
+        platform::xcb::SendMessage(c, window, XCB_EVENT_MASK_NO_EVENT, window, protocols, {ping, 4711, window, 0, 0});
         bool answered = false;
         (void)QTest::qWaitFor(
             [&] {

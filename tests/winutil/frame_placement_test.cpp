@@ -204,16 +204,7 @@ private:
     bool Ping(xcb_window_t w, const QDeadlineTimer& deadline)
     {
         const uint32_t stamp = ++stamp_;
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = w;
-        event.type = protocols_;
-        event.data.data32[0] = ping_;
-        event.data.data32[1] = stamp;
-        event.data.data32[2] = w;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-        xcb_flush(c_);
+        platform::xcb::SendMessage(c_, w, XCB_EVENT_MASK_NO_EVENT, w, protocols_, {ping_, stamp, w, 0, 0});
         return Await(deadline, [&](const xcb_generic_event_t& e) {
             const auto& m = reinterpret_cast<const xcb_client_message_event_t&>(e);
             return (e.response_type & 0x7f) == XCB_CLIENT_MESSAGE && m.type == protocols_ && m.data.data32[0] == ping_
