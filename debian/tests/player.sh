@@ -38,7 +38,6 @@ start_accessibility_buses
 export XDG_DATA_HOME=$HOME/data-home
 ini=$XDG_DATA_HOME/corvelle/corvelle.ini
 
-gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # A first deal with no pair at all loses the game (about one shuffle in fifty):
 # then a fresh start and a new shuffle.
@@ -82,7 +81,7 @@ boxes=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" --name '^Ex
 box_focused() { grep -qxF -- "$(xdotool getwindowfocus)" <<<"$boxes"; }
 wait_until 30 box_focused || fail "the question Exit Game? never took the keyboard focus (focus: $(xdotool getwindowfocus))"
 xdotool key Return
-wait_until 30 gone "$game" || fail "the game did not exit after Yes"
+ended 30 "$game" || fail "the game did not exit after Yes"
 exit_status=0
 wait "$game" || exit_status=$?
 game=

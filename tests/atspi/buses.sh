@@ -84,6 +84,7 @@ start_accessibility_buses() {
   launcher=$(find_tool at-spi-bus-launcher)
   command -v dbus-daemon >/dev/null || fail "dbus-daemon is not installed (package dbus)"
   command -v dbus-send >/dev/null || fail "dbus-send is not installed (package dbus)"
+  command -v gdbus >/dev/null || fail "gdbus is not installed (package libglib2.0-bin)"
 
   # The session bus: forks itself away, so its pid is taken from what it prints.
   timeout 20 dbus-daemon --session --fork --nopidfile \
@@ -99,12 +100,11 @@ start_accessibility_buses() {
   "$launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
   pids+=("$!")
 
-  a11y_address() {
-    timeout 5 dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
-      /org/a11y/bus org.a11y.Bus.GetAddress
-  }
-  wait_until 20 a11y_address || fail "the accessibility bus launcher did not answer on the session bus"
-  a11yAddress=$(a11y_address | tr -d ' ')
+  # gdbus waits for the name's owner to change, as the bus announces it.
+  gdbus wait --session --timeout 20 org.a11y.Bus >/dev/null 2>&1 ||
+    fail "the accessibility bus launcher took no name on the session bus within 20 s"
+  a11yAddress=$(timeout 20 dbus-send --session --print-reply=literal --dest=org.a11y.Bus \
+    /org/a11y/bus org.a11y.Bus.GetAddress | tr -d ' ')
   [[ $a11yAddress == unix:* ]] || fail "the accessibility bus has no address: '$a11yAddress'"
 
   # The registry is what lists applications on the desktop; started here rather
@@ -112,11 +112,8 @@ start_accessibility_buses() {
   registryd=$(find_tool at-spi2-registryd)
   AT_SPI_BUS_ADDRESS=$a11yAddress "$registryd" >"$work/registryd.log" 2>&1 &
   pids+=("$!")
-  registry_up() {
-    timeout 5 dbus-send --bus="$a11yAddress" --print-reply --dest=org.freedesktop.DBus \
-      /org/freedesktop/DBus org.freedesktop.DBus.GetNameOwner string:org.a11y.atspi.Registry
-  }
-  wait_until 20 registry_up || fail "the registry did not come up on the accessibility bus"
+  gdbus wait --address "$a11yAddress" --timeout 20 org.a11y.atspi.Registry >/dev/null 2>&1 ||
+    fail "the registry did not come up on the accessibility bus within 20 s"
 
   # pyatspi comes with the system's Python, which need not be the first python3.
   # Probed only once the buses are up: an import without a session bus would have
