@@ -38,7 +38,6 @@ start_accessibility_buses
 export XDG_DATA_HOME=$HOME/data-home
 ini=$XDG_DATA_HOME/corvelle/corvelle.ini
 
-
 # A first deal with no pair at all loses the game (about one shuffle in fifty):
 # then a fresh start and a new shuffle.
 for _ in 1 2 3; do
