@@ -77,10 +77,6 @@ window=$("$xwin" wait "$game" Corvelle 60000) || fail "the program showed no win
 settled "starting"
 expect_clipboard "after start-up"
 
-# lost_box: the id of the lost game's box, if it is up. A Deal that loses shows it
-# within the command, so once the program has answered it is up or never comes.
-lost_box() { "$xwin" list "$game" | awk '$2 == "dialog" && / Game Over$/ { print $1; exit }'; }
-
 key "$window" space # the Deal button has the focus
 # Ten cards of ten ranks lose at once, about one deal in fifty: a new game then.
 for ((deals = 1; ; deals++)); do

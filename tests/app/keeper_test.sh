@@ -67,7 +67,7 @@ deal() { xdotool windowfocus --sync "$window" key --clearmodifiers space; }
 close_game() {
   local box answered= closing
   "$xwin" ping "$window" 60000 && "$xwin" ping "$window" 60000 || fail "the game did not come back from the Deal"
-  box=$("$xwin" list "$game" | awk '$2 == "dialog" && / Game Over$/ { print $1; exit }')
+  box=$(lost_box)
   if [ -n "$box" ]; then
     xdotool windowfocus --sync "$box" key --clearmodifiers Return
     "$xwin" hidden "$box" 60000 || fail "the lost game's box did not close"

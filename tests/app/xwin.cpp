@@ -56,20 +56,13 @@
 
 namespace {
 
-template <typename T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
+using platform::xcb::Atom;
+using platform::xcb::Reply;
 
 template <typename T>
 Reply<T> Own(T* reply)
 {
-    return Reply<T>(reply, &std::free);
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name)
-{
-    auto reply = Own(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    return Reply<T>(reply);
 }
 
 struct Atoms {
@@ -377,14 +370,7 @@ bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::millisecon
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
     const xcb_atom_t extents = x::Atom(c, "_NET_FRAME_EXTENTS");
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = probe;
-    event.type = x::Atom(c, "_NET_REQUEST_FRAME_EXTENTS");
-    xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    x::SendToManager(c, probe, x::Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
     const bool answered = NextEvent(c, timeout, [&](const xcb_generic_event_t* e) {
         const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->window == probe && n->atom == extents;
@@ -438,7 +424,7 @@ int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_win
 {
     const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
     const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id);
-    platform::xcb::Reply<xcb_xfixes_query_version_reply_t> version(
+    Reply<xcb_xfixes_query_version_reply_t> version(
         fixes != nullptr && fixes->present
             ? xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 1, 0), nullptr)
             : nullptr);
