@@ -2,22 +2,18 @@
 
 #include "cardlib/deck.h"
 #include "cardlib/picturecache.h"
+#include "clipboard/gameclipboard.h"
 
-#include <QByteArray>
-#include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLatin1String>
-#include <QMetaObject>
-#include <QMimeData>
 #include <QString>
 
 namespace {
 
-// Every picture names itself in its image text. Another program can take the X11
-// clipboard between our drawing call and the window's read, and the read then
-// brings that program's bitmap; the window takes only a picture with this tag.
+// Every picture names itself in its image text, so the window can tell one of
+// ours from any other image.
 QImage TaggedPicture(vbcards::PictureKind kind, int id, qreal dpr)
 {
     QImage image = vbcards::PaintPicture(kind, id, dpr);
@@ -26,7 +22,7 @@ QImage TaggedPicture(vbcards::PictureKind kind, int id, qreal dpr)
         name = "back";
     else if (kind == vbcards::PictureKind::Misc)
         name = "misc";
-    image.setText(QStringLiteral("vbcards"), QLatin1String(name) + u' ' + QString::number(id));
+    image.setText(QLatin1String(clipboard::PictureTag), QLatin1String(name) + u' ' + QString::number(id));
     return image;
 }
 
@@ -43,30 +39,16 @@ vbcards::PictureCache& Cache()
 
 void HandOver(vbcards::PictureKind kind, int16_t id)
 {
-    // Without a GUI application there is neither a clipboard nor a screen ratio.
+    // Without a GUI application there is no screen ratio to paint for.
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     if (app == nullptr)
         return;
     // The highest ratio of all screens, read on every call: a picture painted for a
     // lesser screen would be blurred on the best one.
     const QImage& image = Cache().Get(kind, id, app->devicePixelRatio());
-    // A serial number beside the bitmap lets the reader tell this hand-over from an
-    // older picture of ours that another program (a clipboard manager, say) offers
-    // back later: the tag alone survives such a copy.
+    // Numbered, so the window can refuse a picture older than one it has shown.
     static quint64 serial = 0;
-    auto* data = new QMimeData;
-    data->setImageData(image);
-    data->setData(QStringLiteral("application/x-vbcards-serial"), QByteArray::number(++serial));
-    // Desktop clipboard histories skip content marked as a secret; a card picture
-    // is no copy of the player's and has no place in their history.
-    data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
-    // A program that keeps its user's clipboard while the pictures pass through it
-    // takes each hand-over itself, through a child of the clipboard called by name.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    QObject* keeper = clipboard->findChild<QObject*>(QStringLiteral("handOver"), Qt::FindDirectChildrenOnly);
-    if (keeper != nullptr && QMetaObject::invokeMethod(keeper, "HandOver", Qt::DirectConnection, Q_ARG(QMimeData*, data)))
-        return;
-    clipboard->setMimeData(data);
+    clipboard::Of(app)->Leave(image, ++serial);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
 // The card-drawing library's C interface. Every drawing call leaves one bitmap on
-// the system clipboard. Card codes: 1-13 clubs, 14-26 diamonds, 27-39 hearts,
+// the game's own clipboard (clipboard/gameclipboard.h). Card codes: 1-13 clubs, 14-26 diamonds, 27-39 hearts,
 // 40-52 spades, each suit running Ace, 2 ... 10, Jack, Queen, King.
 
 #include <cstdint>

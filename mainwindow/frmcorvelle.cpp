@@ -10,7 +10,6 @@
 #include "mainwindow/statuspanel.h"
 #include "platform/busy.h"
 #include "platform/msgbox.h"
-#include "platform/playerclipboard.h"
 #include "platform/titlebar.h"
 #include "platform/twips.h"
 #include "winutil/dialog.h"
@@ -19,7 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFont>
@@ -31,7 +30,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPalette>
 #include <QPixmap>
 #include <QPointer>
@@ -170,6 +168,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     , places_(places)
     , boxes_(boxes)
     , game_(library, *this)
+    , gameClipboard_(*clipboard::Of(QCoreApplication::instance()))
 {
     setObjectName(QStringLiteral("frmCorvelle"));
     setWindowTitle(QString::fromLatin1(platform::AppTitle));
@@ -395,21 +394,15 @@ void frmCorvelle::PrepareFirstDeal()
 
 bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
 {
-    // Only what this process offers is read: another program's clipboard is never
-    // waited on. Even so, the card library tags each picture it hands over, so
-    // nothing else the player copied in our own windows shows as a card.
-    //
-    // The library also numbers its hand-overs. One drawing may be shown on several
-    // places, so the same number may be read again; an older one is a stale copy.
-    const QMimeData* data = playerClipboard_.HandedOver();
-    if (data == nullptr || !data->hasImage())
+    // The card library tags each picture it hands over, so no other image shows
+    // as a card. It also numbers its hand-overs: one drawing may be shown on
+    // several places, so the same number may be read again; an older one is stale.
+    const clipboard::HandedPicture held = gameClipboard_.Picture();
+    QImage image = held.image;
+    if (held.serial == 0 || held.serial < lastHandOver_ || image.isNull()
+        || image.text(QLatin1String(clipboard::PictureTag)).isEmpty())
         return false;
-    bool numbered = false;
-    const quint64 serial = data->data(QStringLiteral("application/x-vbcards-serial")).toULongLong(&numbered);
-    QImage image = qvariant_cast<QImage>(data->imageData());
-    if (!numbered || serial < lastHandOver_ || image.isNull() || image.text(QStringLiteral("vbcards")).isEmpty())
-        return false;
-    lastHandOver_ = serial;
+    lastHandOver_ = held.serial;
     image.setDevicePixelRatio(picture.devicePixelRatioF());
     picture.setPixmap(QPixmap::fromImage(std::move(image)));
     return true;
@@ -587,7 +580,6 @@ void frmCorvelle::closeEvent(QCloseEvent* event)
         }
     }
     winutil::SaveWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
-    playerClipboard_.ProgramEnds();
     closed_ = true;
     tmrClock->stop();
     event->accept();

@@ -3,7 +3,7 @@
 #include "game/game.h"
 #include "game/table.h"
 #include "highscores/gamewon.h"
-#include "platform/playerclipboard.h"
+#include "clipboard/gameclipboard.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -128,12 +128,10 @@ private:
     // neither asks again nor saves the place a second time.
     bool closed_ = false;
     bool firstDealPrepared_ = false;
-    // The card library's number of the last picture taken from the clipboard.
+    // Where the card library leaves each picture.
+    clipboard::GameClipboard& gameClipboard_;
+    // The card library's number of the last picture taken from it.
     quint64 lastHandOver_ = 0;
-    // Takes every picture the card library hands over, and gives the player's
-    // clipboard back once the command that drew is done, or a box or dialog opens
-    // inside it.
-    platform::PlayerClipboard playerClipboard_;
 };
 
 } // namespace mainwindow

@@ -1,8 +1,7 @@
 #pragma once
 
 // The little of the X protocol the platform layer speaks itself, on a connection
-// it is given: Qt's own, or the clipboard keeper's. Plain xcb, no Qt, so the
-// keeper can take it without the toolkit.
+// it is given: Qt's own, or a small X client's of the tests. Plain xcb, no Qt.
 
 #include <xcb/xcb.h>
 

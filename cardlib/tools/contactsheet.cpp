@@ -1,8 +1,8 @@
 #include "cardlib/tools/contactsheet.h"
 
+#include "clipboard/gameclipboard.h"
 #include "game/cardlibrary.h"
 
-#include <QClipboard>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -30,7 +30,7 @@ const char* const BackNames[] = {"Crown Royal", "Butterfly", "Starlet", "Fractal
 
 QImage TakeFromClipboard()
 {
-    return QGuiApplication::clipboard()->image();
+    return clipboard::Of(QGuiApplication::instance())->Picture().image;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace cardlib {
 
 struct SheetPicture {
     QString label;
-    QImage image; // as taken from the clipboard; null when the clipboard held none
+    QImage image; // as taken from the game's clipboard; null when it held none
 };
 
 struct ContactSheet {
@@ -26,7 +26,7 @@ struct ContactSheet {
 QSize ContactSheetSize();
 
 // Makes every drawing call of the library in turn and lays out what each one left
-// on the clipboard, labelled, on the green table.
+// on the game's clipboard, labelled, on the green table.
 ContactSheet MakeContactSheet(game::CardLibrary& library);
 
 } // namespace cardlib

@@ -1,5 +1,5 @@
 // vbcards_sheet [--dpr2] [output.png]: every picture of the card library beside this
-// program, as the game receives it through the clipboard, on one PNG.
+// program, as the game receives it through its own clipboard, on one PNG.
 
 #include "cardlib/loader.h"
 #include "cardlib/tools/contactsheet.h"

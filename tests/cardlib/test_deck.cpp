@@ -4,9 +4,9 @@
 #include "cardlib/loader.h"
 #include "cardlib/render.h"
 #include "tests/cardlib/handover.h"
+#include "tests/support/handedover.h"
 #include "tests/support/deckfaces.h"
 
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSvgRenderer>
@@ -28,7 +28,7 @@ std::unique_ptr<cardlib::LoadedCardLibrary> Library()
 QImage Face(cardlib::LoadedCardLibrary& library, int16_t code)
 {
     library.GetCard(code);
-    return QGuiApplication::clipboard()->image();
+    return HandedOverPicture();
 }
 
 // Each card of the library's numbering is the deck's card of that rank and suit.

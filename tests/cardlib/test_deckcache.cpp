@@ -5,10 +5,10 @@
 #include "cardlib/loader.h"
 #include "cardlib/render.h"
 #include "tests/cardlib/handover.h"
+#include "tests/support/handedover.h"
 #include "tests/support/deckfaces.h"
 
 #include <QByteArray>
-#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,7 +68,7 @@ TEST(DeckChild, Faces)
     qint64 firstMs = 0;
     for (int16_t code = 1; code <= 52; ++code) {
         library->GetCard(code);
-        const QImage face = QGuiApplication::clipboard()->image();
+        const QImage face = HandedOverPicture();
         if (code == 1)
             firstMs = firstFace.elapsed();
         const QImage wanted = expect == "own" ? vbcards::RenderFace(code, dpr)

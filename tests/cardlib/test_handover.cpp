@@ -1,9 +1,11 @@
 #include "tests/cardlib/handover.h"
 
 #include "cardlib/tools/contactsheet.h"
+#include "tests/support/handedover.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLatin1String>
 #include <QMimeData>
 #include <QPixmap>
 
@@ -56,34 +58,37 @@ const Call Calls[] = {
     {"GetCardMisc 32767", PictureKind::Misc, 32767},
 };
 
-// Each call replaces whatever the user had on the clipboard with its own picture,
-// and the caller's picture taken from there is the one the painters made.
-TEST_F(CardHandOverTest, EachCallLeavesItsPictureInPlaceOfTheUsersClipboard)
+// Each call leaves its picture on the game's own clipboard, where the caller takes
+// the one the painters made; the user's clipboard is never set, or even changed.
+TEST_F(CardHandOverTest, EachCallLeavesItsPictureOnTheGamesClipboardAndTheUsersAlone)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the user's own text"));
+    ASSERT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
+    int changes = 0;
+    QObject::connect(clipboard, &QClipboard::changed, clipboard, [&changes] { ++changes; });
+
     for (const Call& call : Calls) {
-        clipboard->setText(QStringLiteral("the user's own text"));
-        ASSERT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
-
         Draw(call.kind, call.id);
-        const QImage taken = clipboard->image();
+        const QImage taken = HandedOverPicture();
         EXPECT_TRUE(SamePicture(taken, Expected(call.kind, call.id))) << call.name;
-        EXPECT_FALSE(clipboard->mimeData()->hasText()) << call.name;
-
+        EXPECT_FALSE(taken.text(QLatin1String(clipboard::PictureTag)).isEmpty()) << call.name;
         const QPixmap picture = QPixmap::fromImage(taken);
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(71, 96)) << call.name;
     }
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
+    EXPECT_FALSE(clipboard->mimeData()->hasImage());
 }
 
 TEST_F(CardHandOverTest, ConsecutiveCallsEachLeaveOnlyTheirOwnPicture)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
     library_->GetCardBack(2);
-    const QImage back = clipboard->image();
+    const QImage back = HandedOverPicture();
     library_->GetCardMisc(2);
-    const QImage place = clipboard->image();
+    const QImage place = HandedOverPicture();
     library_->GetCardBack(2);
-    EXPECT_TRUE(SamePicture(clipboard->image(), back));
+    EXPECT_TRUE(SamePicture(HandedOverPicture(), back));
     EXPECT_FALSE(SamePicture(back, place));
 }
 
@@ -98,7 +103,7 @@ TEST_F(CardHandOverTest, PicturesFollowTheScreensRatio)
 
     for (const Call& call : Calls) {
         Draw(call.kind, call.id);
-        const QImage taken = QGuiApplication::clipboard()->image();
+        const QImage taken = HandedOverPicture();
         EXPECT_EQ(taken.devicePixelRatio(), dpr) << call.name;
         EXPECT_EQ(taken.size(), QSize(qRound(71 * dpr), qRound(96 * dpr))) << call.name;
     }

@@ -1,4 +1,5 @@
 #include "cardlib/loader.h"
+#include "tests/support/handedover.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -18,8 +19,8 @@ void DrawEverything(cardlib::LoadedCardLibrary& library)
     }
 }
 
-// Without a GUI application the drawing calls have no clipboard to leave anything
-// on: they must return quietly, leave nothing behind, and work once one exists.
+// Without a GUI application the drawing calls have no screen to paint for: they
+// must return quietly, leave nothing behind, and work once one exists.
 TEST(CardLibraryNoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
 {
     QString error;
@@ -41,10 +42,11 @@ TEST(CardLibraryNoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
     char name[] = "cardlib_noapp_test";
     char* argv[] = {name, nullptr};
     QGuiApplication gui(argc, argv);
-    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_TRUE(HandedOverPicture().isNull());
     library->GetCardBack(3);
-    const QImage back = QGuiApplication::clipboard()->image();
+    const QImage back = HandedOverPicture();
     EXPECT_EQ(back.size(), QSize(71, 96) * gui.devicePixelRatio());
+    EXPECT_TRUE(QGuiApplication::clipboard()->image().isNull()) << "the system clipboard got a picture";
 }
 
 // The card deck is read on a worker that paints through the platform: an

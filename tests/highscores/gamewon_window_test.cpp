@@ -1,12 +1,13 @@
 // Won games played through the table window by clicks, from the first deal to
 // the name window, the saved settings file and the list window. Built twice: on
 // the offscreen platform, and as GAMEWON_X11 in a real window on a private X
-// server, where every card picture goes through the X11 clipboard.
+// server.
 
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "platform/twips.h"
+#include "tests/support/handedover.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "tests/support/waits.h"
 #include "winutil/dialog.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
-#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -245,7 +245,7 @@ protected:
     QImage EmptyPlacePicture()
     {
         program_->cards->GetCardMisc(2);
-        return QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return HandedOverPicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
     // Plays the dealt deck to the end by clicks, as a player would who reads the
@@ -352,7 +352,7 @@ TEST_F(GameWonWindowTest, AFullScoreEntersTheEmptyListAndIsSavedAndShown)
     EXPECT_TRUE(boxes_->calls().empty());
 
     // The last pair keeps its codes but shows empty places, drawn through the
-    // clipboard like every other picture.
+    // game's clipboard like every other picture.
     const QImage empty = EmptyPlacePicture();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(place(i)->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), empty)

@@ -2,6 +2,9 @@
 
 #include "platform/msgbox.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -199,23 +202,22 @@ TEST_F(WindowPlayTest, ADealWithNoPairEndsInALoss)
     EXPECT_EQ(boxes_.calls().size(), 1u);
 }
 
-TEST_F(WindowPlayTest, APictureTheClipboardNoLongerHoldsLeavesTheOldOneInPlace)
+// The player's own copy, made in the middle of a game, neither reaches the table
+// nor is replaced by it.
+TEST_F(WindowPlayTest, WhatThePlayerCopiesNeverReachesTheTableNorIsReplaced)
 {
     Start(&Descending);
     ClickDeal();
-    const QImage face = Shown(place(3));
-    const QImage back = Shown(deck());
-
-    QGuiApplication::clipboard()->setText(QStringLiteral("the player copied some text"));
-    EXPECT_FALSE(window_->ShowPlacePicture(3));
-    EXPECT_FALSE(window_->ShowDeckPicture());
-    EXPECT_TRUE(SameImage(Shown(place(3)), face));
-    EXPECT_TRUE(SameImage(Shown(deck()), back));
-
-    Face(Descending[1]);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the player copied some text"));
+    ClickPlace(3);
+    EXPECT_TRUE(SameImage(Shown(place(3)), Back(1)));
+    ClickPlace(3);
+    EXPECT_TRUE(SameImage(Shown(place(3)), Face(Descending[4])));
     EXPECT_FALSE(window_->ShowPlacePicture(10)) << "there is no place 10";
-    EXPECT_TRUE(window_->ShowPlacePicture(3));
-    EXPECT_TRUE(SameImage(Shown(place(3)), Face(Descending[1])));
+    ExpectPlacesMatchGame();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("the player copied some text"));
+    EXPECT_FALSE(clipboard->mimeData()->hasImage());
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/playerclipboard.h"
+#include "tests/support/handedover.h"
 #include "tests/support/bindir.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "tests/support/waits.h"
@@ -14,12 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -156,14 +154,11 @@ protected:
     void ClickPlace(int i) { QTest::mouseClick(place(i), Qt::LeftButton); }
     void ClickDeck() { QTest::mouseClick(deck(), Qt::LeftButton); }
 
-    // What the library hands over for a drawing call, read where the window reads
-    // it (on X11 it leaves a clipboard alone that the game cannot keep).
+    // What the library hands over for a drawing call, read where the window reads it.
     QImage Drawn(const std::function<void(game::CardLibrary&)>& call)
     {
         call(*program_->cards);
-        platform::PlayerClipboard* keeper = platform::PlayerClipboard::Active();
-        const QMimeData* data = keeper != nullptr ? keeper->HandedOver() : QGuiApplication::clipboard()->mimeData();
-        return data != nullptr ? qvariant_cast<QImage>(data->imageData()) : QImage();
+        return HandedOverPicture();
     }
     QImage Face(int16_t code) { return Drawn([code](game::CardLibrary& l) { l.GetCard(code); }); }
     QImage Back(int16_t design) { return Drawn([design](game::CardLibrary& l) { l.GetCardBack(design); }); }

@@ -1,13 +1,14 @@
 // Only the card library's own pictures become cards: the library tags every
-// picture it hands over with its name, and the table refuses an image without
-// the tag, even one with exactly a card's pixels. Built offscreen and on X11.
+// picture it hands over with its name and number, and the table refuses an image
+// on the game's clipboard without the tag, even one with exactly a card's pixels,
+// and one of ours older than the last it showed.
 
+#include "clipboard/gameclipboard.h"
 #include "tests/mainwindow/table.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
-#include <QMimeData>
+#include <QLatin1String>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -52,11 +53,14 @@ TEST_F(CardLibraryTagTest, EveryPictureHandedOverNamesItself)
         SCOPED_TRACE(row.tag);
         // Twice: the second comes from the library's cache.
         for (int i = 0; i < 2; ++i)
-            EXPECT_EQ(Drawn(row.call).text(QStringLiteral("vbcards")), QString::fromLatin1(row.tag));
+            EXPECT_EQ(Drawn(row.call).text(QLatin1String(clipboard::PictureTag)), QString::fromLatin1(row.tag));
     }
 }
 
-class ForeignImageTest : public TableTest {};
+class ForeignImageTest : public TableTest {
+protected:
+    static clipboard::GameClipboard& Held() { return *clipboard::Of(QCoreApplication::instance()); }
+};
 
 TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
 {
@@ -72,11 +76,8 @@ TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
     plain.fill(Qt::magenta);
     const QImage foreign[] = {UntaggedCopy(ace), plain};
     for (const QImage& image : foreign) {
-        ASSERT_TRUE(image.text(QStringLiteral("vbcards")).isEmpty());
-        auto* mime = new QMimeData;
-        mime->setImageData(image);
-        QGuiApplication::clipboard()->setMimeData(mime);
-        ASSERT_FALSE(QGuiApplication::clipboard()->image().isNull());
+        ASSERT_TRUE(image.text(QLatin1String(clipboard::PictureTag)).isEmpty());
+        Held().Leave(image, Held().Picture().serial + 1);
         EXPECT_FALSE(window_->ShowPlacePicture(3));
         EXPECT_FALSE(window_->ShowDeckPicture());
         EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), placeBefore));
@@ -89,28 +90,23 @@ TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
     EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), ace));
 }
 
-// A copy of an earlier hand-over, offered back later (as a clipboard manager
-// does), carries the tag too; only its number gives it away.
-TEST_F(ForeignImageTest, AnOlderPictureOfOursOfferedBackKeepsTheOldPictures)
+// An earlier hand-over of ours carries the tag too; only its number gives it away.
+TEST_F(ForeignImageTest, AnOlderPictureOfOursKeepsTheOldPictures)
 {
     const std::array<int16_t, 53> order = tabletest::DescendingDeck();
     Start(&order);
     ClickDeal();
     const QImage placeBefore = Shown(place(3));
 
-    const QClipboard* clipboard = QGuiApplication::clipboard();
     program_->cards->GetCard(tabletest::Code(1, 0));
-    auto* stale = new QMimeData;
-    for (const QString& format : clipboard->mimeData()->formats())
-        stale->setData(format, clipboard->mimeData()->data(format));
-    stale->setImageData(clipboard->mimeData()->imageData());
+    const clipboard::HandedPicture stale = Held().Picture();
 
     // One drawing shown on two places reads the same number twice.
     program_->cards->GetCard(tabletest::Code(2, 0));
     ASSERT_TRUE(window_->ShowPlacePicture(0));
     ASSERT_TRUE(window_->ShowPlacePicture(1));
 
-    QGuiApplication::clipboard()->setMimeData(stale);
+    Held().Leave(stale.image, stale.serial);
     EXPECT_FALSE(window_->ShowPlacePicture(3));
     EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), placeBefore));
 }

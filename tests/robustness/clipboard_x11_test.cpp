@@ -1,6 +1,6 @@
-// Another X client takes the clipboard while the table is played: its image
-// must never be shown as a card. Each place shows, after every step, the picture
-// the rules asked for or the one it had before, and play goes on.
+// Another X client copies again and again while the table is played: the table
+// shows, after every step, exactly the picture the rules asked for, and the game
+// never takes the clipboard or the primary selection from it.
 
 #include "platform/msgbox.h"
 #include "tests/mainwindow/table.h"
@@ -10,11 +10,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -81,12 +79,6 @@ testing::AssertionResult WaitForForeignImage(const QImage& image)
         "the other client to offer its image");
 }
 
-// The same pixels in an image of no one's making.
-QImage UntaggedCopy(const QImage& image)
-{
-    return QImage(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format()).copy();
-}
-
 class ForeignClipboardTest : public TableTest {
 protected:
     void SetUp() override
@@ -102,30 +94,6 @@ protected:
         return path;
     }
 };
-
-TEST_F(ForeignClipboardTest, AnotherClientsImageKeepsTheOldPictures)
-{
-    const std::array<int16_t, 53> order = tabletest::DescendingDeck();
-    Start(&order);
-    ClickDeal();
-    const QImage placeBefore = Shown(place(3));
-    const QImage deckBefore = Shown(deck());
-    const QImage ace = Face(tabletest::Code(1, 0));
-    QImage plain(ace.size(), QImage::Format_RGB32);
-    plain.fill(Qt::magenta);
-
-    for (const auto& [image, name] : {std::pair{UntaggedCopy(ace), "ace.png"}, std::pair{plain, "plain.png"}}) {
-        SCOPED_TRACE(name);
-        ForeignClient owner(QStringLiteral("xclip"), {"-quiet", "-selection", "clipboard", "-t", "image/png", "-i",
-                                                      SavePng(image, name)});
-        ASSERT_TRUE(owner.started());
-        ASSERT_TRUE(WaitForForeignImage(image));
-        EXPECT_FALSE(window_->ShowPlacePicture(3));
-        EXPECT_FALSE(window_->ShowDeckPicture());
-        EXPECT_TRUE(SameImage(Shown(place(3)), placeBefore));
-        EXPECT_TRUE(SameImage(Shown(deck()), deckBefore));
-    }
-}
 
 // All the pictures the table can show, drawn before anyone interferes.
 struct Pictures {
@@ -164,17 +132,13 @@ protected:
         return v;
     }
 
-    void ExpectWantedOrUnchanged(const View& before, const QImage& foreign)
+    void ExpectWanted()
     {
         const View now = Look();
         const View wanted = Wanted();
-        const auto check = [&](const QImage& shown, const QImage& want, const QImage& had, const char* what, int i) {
-            EXPECT_FALSE(SameImage(shown, foreign)) << what << i << " shows the other client's image";
-            EXPECT_TRUE(SameImage(shown, want) || SameImage(shown, had)) << what << i;
-        };
         for (int i = 0; i < 10; ++i)
-            check(now.places[i], wanted.places[i], before.places[i], "place ", i);
-        check(now.deck, wanted.deck, before.deck, "deck", 0);
+            EXPECT_TRUE(SameImage(now.places[i], wanted.places[i])) << "place " << i;
+        EXPECT_TRUE(SameImage(now.deck, wanted.deck)) << "deck";
     }
 
     void NewGame(std::mt19937& rng)
@@ -248,15 +212,19 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
     foreign.fill(Qt::magenta);
     const QString png = SavePng(foreign, "other.png");
 
-    // Each copy of xclip holds the clipboard until we take it back with our next
-    // picture; the next copy then takes it again at once, an image and a text in
-    // turn. Each copy leaves a line in the tally.
+    // Each xclip holds the clipboard, in a child of its own, until the next one
+    // takes it, an image and a text in turn; each leaves a line in the tally.
     const QString tally = dir_.filePath(QStringLiteral("grabs"));
     const QString script = QStringLiteral(
         "while :; do\n"
-        "  echo >>\"$1\"; xclip -quiet -selection clipboard -t image/png -i \"$0\"\n"
-        "  echo >>\"$1\"; printf 'copied text' | xclip -quiet -selection clipboard\n"
+        "  echo >>\"$1\"; xclip -selection clipboard -t image/png -i \"$0\"\n"
+        "  xclip -selection primary -t image/png -i \"$0\"\n"
+        "  echo >>\"$1\"; printf 'copied text' | xclip -selection clipboard\n"
         "done\n");
+    const auto grabsSoFar = [&tally] {
+        QFile grabs(tally);
+        return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
+    };
     ForeignClient grabber(QStringLiteral("sh"), {QStringLiteral("-c"), script, png, tally});
     ASSERT_TRUE(grabber.started());
     ASSERT_TRUE(WaitForForeignImage(foreign));
@@ -265,46 +233,20 @@ TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImage
     constexpr unsigned Seed = 20240611;
     SCOPED_TRACE("seed " + std::to_string(Seed));
     std::mt19937 rng(Seed);
-    // At least 300 steps, and on until the other client has grabbed often enough:
-    // on a busy machine its copies of xclip start slower than we play, and the
-    // game takes the clipboard only once its keeper holds the copy.
-    const auto grabsSoFar = [&tally] {
-        QFile grabs(tally);
-        return grabs.open(QIODevice::ReadOnly) ? grabs.readAll().count('\n') : 0;
-    };
-    // Bounded by time, not by steps: how many steps the other client needs depends
-    // on how busy the machine is; two minutes only a real fault runs out.
-    QElapsedTimer playing;
-    playing.start();
-    for (int step = 0; (step < 300 || grabsSoFar() <= 50) && !playing.hasExpired(120000); ++step) {
+    for (int step = 0; step < 300; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
-        const View before = Look();
         PlayOneStep(rng);
-        ExpectWantedOrUnchanged(before, foreign);
+        ExpectWanted();
+        EXPECT_FALSE(testsupport::ClipboardOwnedHere()) << "the game took the clipboard";
         if (testing::Test::HasFailure())
             break; // one broken step says it all
-        // The command ends as a player's click does, with a turn of the event
-        // loop: that gives the clipboard back and lets the game ask the keeper
-        // again. Back to back, every step would be one command, and a single word
-        // of the keeper's late on a busy machine would leave the other client's
-        // clipboard alone for the rest of the play.
         QCoreApplication::processEvents();
     }
+    const int grabs = grabsSoFar();
     grabber.Stop();
-    // A grab the last xclip sent before it ended may still come in: ours again
-    // once a picture of ours outlasts it.
-    ASSERT_TRUE(testsupport::Eventually(
-        [this] {
-            EmptyPlace();
-            // The X server's answer, not what we last heard.
-            const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-            return data != nullptr && data->hasFormat(QStringLiteral("application/x-vbcards-serial"));
-        },
-        "the clipboard to stay ours once the other client has stopped"));
-    QFile grabs(tally);
-    ASSERT_TRUE(grabs.open(QIODevice::ReadOnly));
-    EXPECT_GT(grabs.readAll().count('\n'), 50) << "the other client hardly ever took the clipboard";
+    EXPECT_GT(grabs, 10) << "the other client hardly ever copied";
     EXPECT_GT(games_, 2);
+    EXPECT_FALSE(testsupport::SelectionOwnedHere()) << "the game took the primary selection";
 
     // Left alone again, the table shows exactly what the rules ask.
     NewGame(rng);

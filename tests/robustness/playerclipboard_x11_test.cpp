@@ -1,12 +1,11 @@
 // What the player copied in another program, in every format it offers, can be
 // pasted unchanged after every command of the table, and while its boxes and
-// dialogs are up; an empty clipboard stays empty, and the middle-click selection
-// is never touched. Another X client (xclip) reads the clipboard each time, as a
-// program the player pastes into would. A program that owns the clipboard and
-// never answers holds nothing up and keeps its clipboard.
+// dialogs are up, from the same owner: the game never takes the clipboard or the
+// middle-click selection, and an empty clipboard stays empty. Another X client
+// (xclip) reads the clipboard each time, as a program the player pastes into
+// would. A program that owns the clipboard and never answers is never asked.
 
 #include "platform/msgbox.h"
-#include "platform/playerclipboard.h"
 #include "platform/xcb.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
@@ -23,7 +22,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMimeData>
 #include <QPoint>
 #include <QProcess>
 #include <QPushButton>
@@ -111,8 +109,8 @@ protected:
 
     static void ExpectOffered(const Offers& offers, const char* selection, const std::string& when)
     {
-        EXPECT_TRUE(QTest::qWaitFor([] { return !ClipboardOwnedHere(); }, 10000))
-            << "the game kept the clipboard " << when;
+        EXPECT_FALSE(ClipboardOwnedHere()) << "the game took the clipboard " << when;
+        EXPECT_FALSE(testsupport::SelectionOwnedHere()) << "the game took the primary selection " << when;
         bool offered = false;
         const Offers pasted = Paste(offers, selection, &offered);
         if (offers.empty()) {
@@ -153,8 +151,16 @@ protected:
     // a pair, a change of back, New Game, a Deal that loses (its box), and a game
     // played to a win (its name window and list window). check runs after each
     // and while each box or dialog is up.
-    void PlayASession(const std::function<void(const std::string&)>& check)
+    void PlayASession(const std::function<void(const std::string&)>& checkOffers)
     {
+        const xcb_window_t clipboardOwner = ClipboardOwner();
+        const xcb_window_t primaryOwner = testsupport::SelectionOwner("PRIMARY");
+        const auto check = [&](const std::string& when) {
+            EXPECT_EQ(ClipboardOwner(), clipboardOwner) << "the clipboard changed hands " << when;
+            EXPECT_EQ(testsupport::SelectionOwner("PRIMARY"), primaryOwner)
+                << "the primary selection changed hands " << when;
+            checkOffers(when);
+        };
         const std::array<int16_t, 53> order = tabletest::DescendingDeck();
         Start(&order);
         check("after start-up");
@@ -255,8 +261,8 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     ASSERT_TRUE(dealEnabled());
     const Offers copied{{"UTF8_STRING", QByteArray("copied during the game")}};
     Copy(copied);
-    // A click through the X server, as the player's would be: the game can take
-    // the clipboard back only with a time later than the other program's copy.
+    // A click through the X server, as the player's would be, with a time later
+    // than the other program's copy.
     auto* cmdDeal = child<QPushButton>(QStringLiteral("cmdDeal"));
     const QPoint at = cmdDeal->mapTo(window_.get(), cmdDeal->rect().center());
     QProcess::execute(QStringLiteral("xdotool"),
@@ -267,68 +273,9 @@ TEST_F(PlayerClipboardTest, TextCopiedInTheMiddleOfAGameSurvivesTheNextDeal)
     ExpectPlacesMatchGame();
 }
 
-// Copied in this process, so that its size costs no transfer: up to the limit in
-// all the copy is given back; beyond it, the formats that fit, text first.
-TEST_F(PlayerClipboardTest, OverTheLimitWhatFitsIsKeptTextFirst)
-{
-    Start();
-    constexpr qsizetype Limit = platform::PlayerClipboard::MaxBytes;
-    const QByteArray text("a few words");
-    struct Case {
-        QString format;
-        qsizetype size;
-        bool kept;
-    };
-    for (const Case& c : {Case{QStringLiteral("application/octet-stream"), Limit - text.size(), true},
-                          Case{QStringLiteral("image/png"), qsizetype(70) * 1024 * 1024, false}}) {
-        SCOPED_TRACE(c.format.toStdString() + ", " + std::to_string(c.size) + " bytes beside the text");
-        auto* copied = new QMimeData;
-        copied->setData(c.format, QByteArray(c.size, 'x'));
-        copied->setData(QStringLiteral("text/plain"), text);
-        QGuiApplication::clipboard()->setMimeData(copied);
-        action(QStringLiteral("mnuBack(1)"))->trigger();
-        ExpectOffered({{"UTF8_STRING", text}, {"text/plain", text}}, "clipboard", "after a change of back");
-        bool ok = false;
-        const QByteArrayList targets = Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n');
-        EXPECT_EQ(targets.contains(c.format.toLatin1()), c.kept);
-        if (c.kept) {
-            EXPECT_EQ(Xclip({"-selection", "clipboard", "-o", "-t", c.format}, &ok).size(), c.size);
-        }
-    }
-}
-
-// Another program offers a text beside an image over the limit: once the game has
-// taken the clipboard from it (and it has ended), the text is given back alone.
-TEST_F(PlayerClipboardTest, OverTheLimitAnotherProgramsTextIsKept)
-{
-    const QByteArray text("the caption of a huge picture");
-    Copy({{"UTF8_STRING", text}, {"image/png", QByteArray(qsizetype(70) * 1024 * 1024, 'x')}});
-    QProcess& owner = owners_.back();
-    Start();
-    // The keeper drains the 70 MiB in pieces, which on a busy machine takes many
-    // seconds; a command meanwhile leaves the clipboard alone.
-    QByteArray said;
-    ASSERT_TRUE(testsupport::Eventually([&] { return (said += owner.readAll()).contains("sent\n"); },
-                                        "the other program to send its picture whole"));
-    // A command may still find the keeper's word late, by a frame, and leave the
-    // clipboard alone too: changes of back draw until one takes it.
-    int back = 0;
-    ASSERT_TRUE(testsupport::Eventually(
-        [&] {
-            action(QStringLiteral("mnuBack(%1)").arg(back++ % 7))->trigger();
-            return ClipboardOwnedHere();
-        },
-        "a change of back to take the clipboard"));
-    ASSERT_TRUE(owner.waitForFinished(testsupport::kEventDeadlineMs))
-        << "the other program did not end once the game took its clipboard";
-    ExpectOffered({{"UTF8_STRING", text}}, "clipboard", "once the other program has ended");
-    bool ok = false;
-    EXPECT_FALSE(Xclip({"-selection", "clipboard", "-o", "-t", "TARGETS"}, &ok).split('\n').contains("image/png"));
-}
-
 // A hung program owns the clipboard, once or taking it again every second: the
-// window shows and answers, the commands draw their cards without waiting on it,
-// and its clipboard is neither kept nor replaced.
+// window shows and answers, the commands draw their cards, and the program is
+// never asked for its clipboard, whatever its size, nor loses it.
 class StuckOwnerTest : public PlayerClipboardTest, public ::testing::WithParamInterface<bool> {
 protected:
     // The window manager's question whether the window still answers.

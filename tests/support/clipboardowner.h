@@ -1,8 +1,7 @@
 #pragma once
 
-// Who owns the X11 clipboard, asked of the server: Qt's own view stays "ours"
-// after the game's clipboard keeper has taken the clipboard back with the game's
-// own time.
+// Who owns the X11 clipboard and primary selection, asked of the server rather
+// than of Qt's view.
 
 #include "platform/xcb.h"
 
@@ -16,19 +15,32 @@ inline xcb_connection_t* QtConnection()
     return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
 }
 
-inline xcb_window_t ClipboardOwner()
+inline xcb_window_t SelectionOwner(const char* selection)
 {
     xcb_connection_t* c = QtConnection();
-    return platform::xcb::SelectionOwner(c, platform::xcb::Atom(c, "CLIPBOARD"));
+    return platform::xcb::SelectionOwner(c, platform::xcb::Atom(c, selection));
 }
 
-// Whether one of this process's windows owns the clipboard (a card picture, until
-// the give-back once the command is done).
-inline bool ClipboardOwnedHere()
+inline xcb_window_t ClipboardOwner()
+{
+    return SelectionOwner("CLIPBOARD");
+}
+
+inline bool OwnedHere(xcb_window_t owner)
 {
     const xcb_setup_t* setup = xcb_get_setup(QtConnection());
-    const xcb_window_t owner = ClipboardOwner();
     return owner != XCB_WINDOW_NONE && (owner & ~setup->resource_id_mask) == setup->resource_id_base;
+}
+
+// Whether one of this process's windows owns the clipboard.
+inline bool ClipboardOwnedHere()
+{
+    return OwnedHere(ClipboardOwner());
+}
+
+inline bool SelectionOwnedHere()
+{
+    return OwnedHere(SelectionOwner("PRIMARY"));
 }
 
 } // namespace testsupport
