@@ -5,7 +5,7 @@
 namespace game {
 
 // The five calls the game makes into the card-drawing library. Each drawing call
-// leaves its picture on the system clipboard; the window then takes it from there.
+// leaves its picture on the game's own clipboard; the window then takes it from there.
 class CardLibrary {
 public:
     virtual ~CardLibrary() = default;

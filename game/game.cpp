@@ -105,9 +105,9 @@ struct Picture {
 
 constexpr int16_t kDeckTarget = -1; // picDeck rather than a place
 
-// Every picture goes library -> clipboard -> window. Another program may take the
-// clipboard in between; then the drawing call is repeated once, and if the window
-// still finds nothing of ours it keeps its old picture and play goes on.
+// Every picture goes library -> the game's clipboard -> window. Should the window
+// find no picture of the library's there, the drawing call is repeated once, and
+// if it still finds none it keeps its old picture and play goes on.
 class Painter {
 public:
     Painter(CardLibrary& library, Table& table) : library_(library), table_(table) {}

@@ -12,7 +12,7 @@ class Table {
 public:
     virtual ~Table() = default;
     // picCard(place) / picDeck take the bitmap the last library call left on the
-    // clipboard. False when the clipboard held no picture of ours; the window then
+    // game's clipboard. False when it held no picture of the library's; the window then
     // keeps the old picture and the rules may repeat the drawing call once.
     virtual bool ShowPlacePicture(int16_t place) = 0;
     virtual bool ShowDeckPicture() = 0;

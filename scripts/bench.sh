@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds an optimised build and runs every benchmark, printing the figures:
 # the rules, the card library's hand-over (offscreen and on X11), a Deal through
-# the window on X11, the first Deal of a process against a cached one, and the
+# the window on X11 (beside a hung clipboard owner too), the first Deal of a process against a cached one, and the
 # program's start-up time and peak memory against a bare Qt window and one with a
 # menu bar (the deck's faces cached, not cached, and the deck hidden), its start-up
 # beside a hung clipboard owner against an answering one, and the wake-ups of the
@@ -22,7 +22,7 @@ else
   cmake --preset release -DCORVELLE_BENCH=ON >/dev/null
 fi
 runs=${2:-30}
-targets=(corvelle vbcards corvelle-clipkeeper clipowner bench_withowner bench_game bench_cardlib bench_deal
+targets=(corvelle vbcards clipowner bench_withowner bench_game bench_cardlib bench_deal
   bench_firstdeal bench_minimal_window bench_minimal_menu_window bench_startup bench_idle bench_startup_wayland)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
@@ -35,7 +35,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/corvelle"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/corvelle-clipkeeper" "$work/corvelle/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$work/corvelle/"
 clipowner=$(cd "$build/tests/app" && pwd)/clipowner
 printf 'what the player copied\n' >"$work/copied"
 # Nothing of the player's cache either: the deck's faces go to folders of our own.
@@ -58,6 +58,7 @@ idlers=(Corvelle "$work/warm")
 if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   mkdir "$work/before-build"
   cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
+  # An older build may still have a program beside it that it starts.
   [ ! -e "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" ] || cp "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" "$work/before-build/"
   wrapper before "$work/before-build/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
   wrapper before-hidden "$work/before-build/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
@@ -76,11 +77,11 @@ section() {
 }
 
 section "Rules (bench_game)" "$bin/bench_game"
-section "Card library hand-over, offscreen clipboard (bench_cardlib)" \
+section "Card library hand-over to the game's clipboard, offscreen (bench_cardlib)" \
   env QT_QPA_PLATFORM=offscreen "$bin/bench_cardlib"
-section "Card library hand-over, X11 clipboard on Xvfb (bench_cardlib)" "$xvfb" "$bin/bench_cardlib"
-section "A Deal of nine cards through the window, repaint included, on Xvfb (bench_deal; target under 8 ms)" \
-  "$xvfb" "$bin/bench_deal"
+section "Card library hand-over to the game's clipboard, on Xvfb (bench_cardlib)" "$xvfb" "$bin/bench_cardlib"
+section "A Deal of nine cards through the window, repaint included, on Xvfb, beside a hung clipboard owner too (bench_deal; target under 8 ms)" \
+  env CLIPOWNER="$clipowner" "$xvfb" "$bin/bench_deal"
 section "The first Deal, faces from the card deck cached or not, against a cached Deal, and a whole game's peak memory, on Xvfb (bench_firstdeal; targets with the faces cached within 1.2x and one frame at 60 Hz)" \
   "$xvfb" "$bin/bench_firstdeal" "$((runs / 2 > 0 ? runs / 2 : 1))"
 section "Start-up and peak memory on Xvfb (bench_startup; targets: start-up unchanged, the warm cache's memory within 1.02x of the deck hidden)" \

@@ -1,10 +1,12 @@
-// Drawing a card picture and taking it from the clipboard, as the window does for
-// every picture change. Cached calls are what a game makes; uncached ones show the
-// painting cost once per picture and ratio.
+// Drawing a card picture and taking it from the game's own clipboard, as the
+// window does for every picture change. Cached calls are what a game makes;
+// uncached ones show the painting cost once per picture and ratio. A text through
+// the system clipboard is the yardstick of what the hand-over saves.
 
 #include "cardlib/deck.h"
 #include "cardlib/loader.h"
 #include "cardlib/render.h"
+#include "clipboard/gameclipboard.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,8 +24,8 @@
 
 namespace {
 
-// Lets the platform plugin take in the notifications our own clipboard changes
-// cause, off the clock, so they neither pile up nor get timed.
+// Lets the platform plugin take in the notifications the yardstick's clipboard
+// changes cause, off the clock, so they neither pile up nor get timed.
 void DrainEvents(benchmark::State& state, int iteration)
 {
     if ((iteration & 1023) != 1023)
@@ -37,40 +39,37 @@ void BM_HandOverCached(benchmark::State& state, cardlib::LoadedCardLibrary* libr
 {
     for (int code = 1; code <= 52; ++code)
         library->GetCard(static_cast<int16_t>(code));
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard::GameClipboard* held = clipboard::Of(qApp);
     int i = 0;
     for (auto _ : state) {
-        library->GetCard(static_cast<int16_t>(i % 52 + 1));
-        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        library->GetCard(static_cast<int16_t>(i++ % 52 + 1));
+        QPixmap picture = QPixmap::fromImage(held->Picture().image);
         benchmark::DoNotOptimize(picture);
-        DrainEvents(state, i++);
     }
 }
 
 void BM_HandOverCachedFractal(benchmark::State& state, cardlib::LoadedCardLibrary* library)
 {
     library->GetCardBack(4);
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    int i = 0;
+    clipboard::GameClipboard* held = clipboard::Of(qApp);
     for (auto _ : state) {
         library->GetCardBack(4);
-        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        QPixmap picture = QPixmap::fromImage(held->Picture().image);
         benchmark::DoNotOptimize(picture);
-        DrainEvents(state, i++);
     }
 }
 
 // What a first call costs: painting, then the same hand-over.
 void BM_HandOverUncached(benchmark::State& state)
 {
-    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard::GameClipboard* held = clipboard::Of(qApp);
     const qreal dpr = qApp->devicePixelRatio();
     int i = 0;
     for (auto _ : state) {
-        clipboard->setImage(vbcards::RenderFace(i % 52 + 1, dpr));
-        QPixmap picture = QPixmap::fromImage(clipboard->image());
+        held->Leave(vbcards::RenderFace(i % 52 + 1, dpr), quint64(i + 1));
+        ++i;
+        QPixmap picture = QPixmap::fromImage(held->Picture().image);
         benchmark::DoNotOptimize(picture);
-        DrainEvents(state, i++);
     }
 }
 
@@ -103,8 +102,8 @@ void BM_RenderBack(benchmark::State& state)
         benchmark::DoNotOptimize(vbcards::RenderBack(design, state.range(1) / 10.0));
 }
 
-// The yardsticks: a clipboard round trip with text, and on X11 a bare request
-// and reply to the server.
+// The yardsticks: a system clipboard round trip with text, and on X11 a bare
+// request and reply to the server.
 void BM_ClipboardTextRoundTrip(benchmark::State& state)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

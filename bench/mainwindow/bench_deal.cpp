@@ -1,8 +1,10 @@
 // A Deal through the table window, as the player makes it: a click on cmdDeal,
-// the rules' nine card-library calls with the clipboard hand-over, the player's
-// clipboard given back, and the repaint of the nine places up to the X server.
-// Each runs with an empty clipboard and with a text and an image the player
-// copied. Run it on a real X11 display (scripts/bench.sh uses a private Xvfb).
+// the rules' nine card-library calls with the hand-over through the game's own
+// clipboard, and the repaint of the nine places up to the X server. Each runs
+// with an empty clipboard, with a text and an image the player copied, and, with
+// CLIPOWNER naming the tests' clipowner, beside another program that owns the
+// clipboard and never answers. Run it on a real X11 display (scripts/bench.sh
+// uses a private Xvfb).
 
 #include "bench/mainwindow/dealbench.h"
 #include "mainwindow/cardpicture.h"
@@ -23,6 +25,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QString>
 #include <QTemporaryDir>
@@ -45,14 +48,41 @@ using benchdeal::PaintWatch;
 using benchdeal::SyncWithServer;
 
 // What the player has on the clipboard while the Deals are timed.
-enum class Copied { Nothing, TextAndImage };
+enum class Copied { Nothing, TextAndImage, HungOwner };
 
-void SetPlayersClipboard(Copied copied)
+// The tests' clipowner, when CLIPOWNER names it; it runs for the hung-owner case only.
+QString clipownerPath;
+QString copiedFile;
+std::unique_ptr<QProcess> hungOwner;
+
+void StopHungOwner()
 {
+    if (!hungOwner)
+        return;
+    hungOwner->kill();
+    hungOwner->waitForFinished();
+    hungOwner.reset();
+}
+
+bool StartHungOwner()
+{
+    if (hungOwner)
+        return true;
+    hungOwner = std::make_unique<QProcess>();
+    hungOwner->start(clipownerPath, {QStringLiteral("-s"), QStringLiteral("UTF8_STRING=") + copiedFile});
+    return hungOwner->waitForReadyRead(10000) && hungOwner->readLine() == "ready\n";
+}
+
+// False if the case cannot be set up.
+bool SetPlayersClipboard(Copied copied)
+{
+    if (copied == Copied::HungOwner)
+        return StartHungOwner();
+    StopHungOwner();
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (copied == Copied::Nothing) {
         clipboard->clear();
-        return;
+        return true;
     }
     QImage image(640, 480, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -64,6 +94,7 @@ void SetPlayersClipboard(Copied copied)
     data->setText(QStringLiteral("a line the player copied"));
     data->setData(QStringLiteral("image/png"), png);
     clipboard->setMimeData(data);
+    return true;
 }
 
 struct Table {
@@ -116,7 +147,10 @@ struct Table {
 
 void BM_DealPainted(benchmark::State& state, Table* table, Copied copied)
 {
-    SetPlayersClipboard(copied);
+    if (!SetPlayersClipboard(copied)) {
+        state.SkipWithError("the hung clipboard owner did not start");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         table->NewGame();
@@ -139,10 +173,13 @@ void BM_DealPainted(benchmark::State& state, Table* table, Copied copied)
 }
 
 // The handler alone, without the repaint: the rules, the library and the
-// clipboard hand-over.
+// hand-over.
 void BM_DealHandler(benchmark::State& state, Table* table, Copied copied)
 {
-    SetPlayersClipboard(copied);
+    if (!SetPlayersClipboard(copied)) {
+        state.SkipWithError("the hung clipboard owner did not start");
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         table->NewGame();
@@ -154,7 +191,8 @@ void BM_DealHandler(benchmark::State& state, Table* table, Copied copied)
 }
 
 // The yardstick, run interleaved with the Deals so that the same load falls on
-// it: nine clipboard round trips with a text, one per picture of a Deal.
+// it: nine system clipboard round trips with a text, what a Deal's pictures would
+// cost through the X server.
 void BM_NineClipboardRoundTrips(benchmark::State& state)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -196,8 +234,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_deal: %s\n", qPrintable(error));
         return 1;
     }
-    for (const auto& [name, copied] :
-         {std::pair{"EmptyClipboard", Copied::Nothing}, std::pair{"ClipboardGivenBack", Copied::TextAndImage}}) {
+    std::vector<std::pair<const char*, Copied>> cases{{"EmptyClipboard", Copied::Nothing},
+                                                      {"PlayersCopy", Copied::TextAndImage}};
+    clipownerPath = qEnvironmentVariable("CLIPOWNER");
+    if (!clipownerPath.isEmpty()) {
+        copiedFile = table.dir.filePath(QStringLiteral("copied"));
+        QFile file(copiedFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write("in a hung editor") < 0) {
+            std::fprintf(stderr, "bench_deal: cannot write %s\n", qPrintable(copiedFile));
+            return 1;
+        }
+        cases.emplace_back("HungOwner", Copied::HungOwner);
+    }
+    for (const auto& [name, copied] : cases) {
         benchmark::RegisterBenchmark((std::string("BM_DealPainted/") + name).c_str(), BM_DealPainted, &table, copied)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
@@ -209,6 +258,7 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::RunSpecifiedBenchmarks();
+    StopHungOwner();
     benchmark::Shutdown();
     return 0;
 }

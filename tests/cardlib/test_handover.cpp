@@ -8,6 +8,7 @@
 #include <QLatin1String>
 #include <QMimeData>
 #include <QPixmap>
+#include <QSignalSpy>
 
 #include <vector>
 
@@ -65,8 +66,7 @@ TEST_F(CardHandOverTest, EachCallLeavesItsPictureOnTheGamesClipboardAndTheUsersA
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText(QStringLiteral("the user's own text"));
     ASSERT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
-    int changes = 0;
-    QObject::connect(clipboard, &QClipboard::changed, clipboard, [&changes] { ++changes; });
+    QSignalSpy changes(clipboard, &QClipboard::changed);
 
     for (const Call& call : Calls) {
         Draw(call.kind, call.id);
@@ -76,7 +76,7 @@ TEST_F(CardHandOverTest, EachCallLeavesItsPictureOnTheGamesClipboardAndTheUsersA
         const QPixmap picture = QPixmap::fromImage(taken);
         EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(71, 96)) << call.name;
     }
-    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(clipboard->text(), QStringLiteral("the user's own text"));
     EXPECT_FALSE(clipboard->mimeData()->hasImage());
 }

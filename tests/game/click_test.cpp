@@ -214,8 +214,8 @@ TEST_F(GameFixture, ANewGameShowsTheBackChosenBefore)
     EXPECT_NE(std::find(log.begin(), log.end(), "GetCardBack 6"), log.end());
 }
 
-// Another program can take the clipboard between a drawing call and the window
-// reading it: the drawing is repeated once, then play goes on regardless.
+// The window can find no picture of the library's after a drawing call: the
+// drawing is repeated once, then play goes on regardless.
 struct LostClipboardRow {
     const char* name;
     std::function<void(Game&)> act;

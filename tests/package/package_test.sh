@@ -82,7 +82,9 @@ dpkg-deb -x "$deb" "$root"
 app=$root/usr/lib/corvelle
 [ -f "$app/corvelle" ] && [ -x "$app/corvelle" ] || fail "no program in /usr/lib/corvelle"
 [ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
-[ -x "$app/corvelle-clipkeeper" ] || fail "no corvelle-clipkeeper beside the program"
+# The program and its library, nothing else that runs.
+others=$(find "$app" -type f ! -name corvelle ! -name libvbcards.so)
+[ -z "$others" ] || fail "more than the program and its library in the program's folder: $others"
 case $(readlink "$root/usr/games/corvelle") in
   /*|'') fail "/usr/games/corvelle is not a relative link" ;;
 esac

@@ -197,7 +197,7 @@ protected:
     int games_ = 0;
 };
 
-TEST_F(ClipboardRaceTest, AClientGrabbingTheClipboardDuringPlayNeverPutsItsImageOnTheTable)
+TEST_F(ClipboardRaceTest, AClientCopyingDuringPlayChangesNothingOnTheTableAndKeepsItsClipboard)
 {
     const std::array<int16_t, 53> order = tabletest::DescendingDeck();
     Start(&order);
