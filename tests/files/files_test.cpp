@@ -3,6 +3,7 @@
 // player's own count, with nothing else removed.
 
 #include "files/files.h"
+#include "tests/support/scopedenv.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -53,16 +54,7 @@ public:
     ~Watchdog() { alarm(0); }
 };
 
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
-    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using testsupport::ScopedEnv;
 
 struct AtThePath {
     const char* name;

@@ -1,5 +1,6 @@
 // Built with the system-wide choice switched on, whatever this build's own choice.
 #include "platform/settingsfolder.h"
+#include "tests/support/scopedenv.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -19,22 +20,7 @@
 
 namespace {
 
-// Restores one environment variable when the test ends.
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name))
-    {
-    }
-    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using testsupport::ScopedEnv;
 
 TEST(SettingsFolder, SystemWideInstallKeepsTheFileInThePlayersDataFolder)
 {

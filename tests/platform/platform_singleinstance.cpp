@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "tests/support/scopedenv.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -24,17 +25,7 @@ namespace {
 
 const QString LockHolder = QStringLiteral(CORVELLE_BIN_DIR "/platform_lockholder");
 
-// Restores one environment variable when the test ends.
-class ScopedEnv {
-public:
-    explicit ScopedEnv(const char* name) : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {}
-    ~ScopedEnv() { had_ ? qputenv(name_, old_) : qunsetenv(name_); }
-
-private:
-    const char* name_;
-    bool had_;
-    QByteArray old_;
-};
+using testsupport::ScopedEnv;
 
 class SingleInstanceTest : public testing::Test {
 protected:
