@@ -2,6 +2,7 @@
 
 #include "cardlib/facecache.h"
 #include "cardlib/render.h"
+#include "files/files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
 #include <zlib.h>
 
 namespace vbcards {
@@ -41,14 +43,12 @@ QString DeckElement(int code)
 
 QString FindDeck()
 {
-    QStringList folders;
-    const QString home = qEnvironmentVariable("XDG_DATA_HOME");
-    folders << (QDir::isAbsolutePath(home) ? home : QDir::homePath() + QStringLiteral("/.local/share"));
+    QStringList folders{files::DataHome()};
     QString dirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dirs.isEmpty())
         dirs = QStringLiteral("/usr/local/share:/usr/share");
     for (const QString& dir : dirs.split(u':', Qt::SkipEmptyParts)) {
-        if (QDir::isAbsolutePath(dir))
+        if (files::IsXdgPath(dir))
             folders << dir;
     }
     for (const QString& folder : folders) {
@@ -61,8 +61,17 @@ QString FindDeck()
 
 QByteArray ReadDeckDocument(const QString& path, const DeckLimits& limits)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > limits.maxDocumentBytes)
+    // A link the player made in their data folder is theirs to follow; a FIFO or
+    // a device is no deck, and the open must not wait for one.
+    const int fd = files::OpenForReading(path, files::Links::Follow);
+    if (fd < 0)
+        return {};
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
+    if (file.size() > limits.maxDocumentBytes)
         return {};
     const QByteArray raw = file.read(limits.maxDocumentBytes + 1);
     if (raw.size() > limits.maxDocumentBytes)
@@ -298,13 +307,18 @@ public:
         cached_.reset();
         faces_ = {};
         const QString path = FindDeck();
-        const std::optional<DeckKey> key = path.isEmpty() ? std::nullopt : KeyOf(path);
-        if (!key)
+        key_ = path.isEmpty() ? std::nullopt : KeyOf(path);
+        if (!key_)
             return;
-        cached_ = CachedFaces::Open(*key, dpr);
-        if (cached_)
-            return;
+        cached_ = CachedFaces::Open(*key_, dpr);
+        if (!cached_)
+            StartWorker();
+    }
 
+    // Reads and paints the deck on a thread of its own, then writes the cache.
+    void StartWorker()
+    {
+        const qreal dpr = dpr_;
         auto job = std::make_shared<Job>();
         job_ = job;
         taken_ = false;
@@ -317,7 +331,7 @@ public:
         // breaks, past the application's destruction and so past Exit(): this
         // thread's own destructors run first in any exit(), before any static one.
         static thread_local ExitWait exitWait;
-        std::thread worker([job, key = *key, dpr, limits] {
+        std::thread worker([job, key = *key_, dpr, limits] {
             const Faces faces = PaintDeckFaces(key.path, dpr, limits, &job->stop);
             {
                 std::lock_guard lock(job->mutex);
@@ -343,8 +357,14 @@ public:
     QImage Face(int code, qreal dpr)
     {
         Start(dpr);
-        if (cached_)
-            return cached_->Face(code);
+        if (cached_) {
+            if (std::optional<QImage> face = cached_->Face(code))
+                return *face;
+            // The file no longer holds what was written: painted afresh, and
+            // written again, as if there had been no cache.
+            cached_.reset();
+            StartWorker();
+        }
         if (job_ && !taken_) {
             std::unique_lock lock(job_->mutex);
             if (!job_->changed.wait_until(lock, deadline_, [this] { return job_->done; })) {
@@ -390,6 +410,7 @@ private:
 
     bool started_ = false;
     qreal dpr_ = 0;
+    std::optional<DeckKey> key_;
     std::unique_ptr<CachedFaces> cached_;
     std::shared_ptr<Job> job_;
     bool taken_ = false;

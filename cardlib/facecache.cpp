@@ -1,16 +1,17 @@
 #include "cardlib/facecache.h"
 
 #include "cardlib/render.h"
+#include "files/files.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFileInfo>
 #include <QtEndian>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,8 +23,17 @@ namespace vbcards {
 namespace {
 
 // Bumped whenever the layout or the painting changes.
-constexpr char Magic[8] = {'C', 'V', 'F', 'A', 'C', 'E', 'S', '1'};
+constexpr char Magic[8] = {'C', 'V', 'F', 'A', 'C', 'E', 'S', '2'};
 constexpr quint32 MaxKeyBytes = 64 * 1024;
+// Each face's pixels carry their digest, checked as the face is read, so a file
+// changed after it was written never shows a face it does not hold.
+constexpr QCryptographicHash::Algorithm DigestAlgorithm = QCryptographicHash::Sha256;
+constexpr int DigestBytes = FaceDigestBytes;
+
+QByteArray Digest(const char* pixels, qint64 size)
+{
+    return QCryptographicHash::hash(QByteArrayView(pixels, size), DigestAlgorithm);
+}
 
 int Pixels(int logical, qreal dpr)
 {
@@ -74,22 +84,6 @@ bool WriteAll(int fd, const char* data, std::size_t size)
     return true;
 }
 
-bool MakeFolder(const QString& folder)
-{
-    // The cache folder is the player's alone, as XDG asks of new ones.
-    const QByteArray path = QFile::encodeName(folder);
-    QByteArray sofar;
-    for (const QByteArray& part : path.split('/')) {
-        if (part.isEmpty())
-            continue;
-        sofar += '/' + part;
-        if (::mkdir(sofar.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    struct stat st{};
-    return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // Temporary files a write that was cut short left behind: "<name>.XXXXXX".
 void RemoveLeftovers(const QString& folder, const QString& name)
 {
@@ -118,26 +112,31 @@ std::optional<DeckKey> KeyOf(const QString& deckPath)
                    static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
-QString CacheFolder()
+QString CacheFileName(const QString& deckPath, qreal dpr)
 {
-    const QString xdg = qEnvironmentVariable("XDG_CACHE_HOME");
-    const QString base = QDir::isAbsolutePath(xdg) ? xdg : QDir::homePath() + QStringLiteral("/.cache");
-    return QDir::cleanPath(base + QStringLiteral("/corvelle"));
+    const QByteArray hash = QCryptographicHash::hash(deckPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    return QStringLiteral("faces-%1-%2x%3").arg(QLatin1String(hash)).arg(Pixels(CardWidth, dpr)).arg(Pixels(CardHeight, dpr));
 }
 
 QString CacheFilePath(const QString& deckPath, qreal dpr)
 {
-    const QByteArray hash = QCryptographicHash::hash(deckPath.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    return CacheFolder()
-        + QStringLiteral("/faces-%1-%2x%3").arg(QLatin1String(hash)).arg(Pixels(CardWidth, dpr)).arg(Pixels(CardHeight, dpr));
+    return files::CacheFolder() + u'/' + CacheFileName(deckPath, dpr);
 }
 
 std::unique_ptr<CachedFaces> CachedFaces::Open(const DeckKey& key, qreal dpr)
 {
-    std::unique_ptr<CachedFaces> cache(new CachedFaces);
-    cache->file_.setFileName(CacheFilePath(key.path, dpr));
-    if (!cache->file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // A folder others may write could hold anything at the file's name, a FIFO
+    // that would never answer the open among it.
+    if (!files::OwnFolder(files::CacheFolder(), files::Create::No))
         return nullptr;
+    const int fd = files::OpenForReading(CacheFilePath(key.path, dpr), files::Links::Refuse);
+    if (fd < 0)
+        return nullptr;
+    std::unique_ptr<CachedFaces> cache(new CachedFaces);
+    if (!cache->file_.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     char magic[sizeof Magic];
     quint32 keyBytes = 0;
     if (!ReadExactly(cache->file_, magic, sizeof magic) || std::memcmp(magic, Magic, sizeof Magic) != 0
@@ -150,7 +149,8 @@ std::unique_ptr<CachedFaces> CachedFaces::Open(const DeckKey& key, qreal dpr)
     if (!ReadExactly(cache->file_, stored.data(), keyBytes) || stored != KeyText(key, dpr)
         || !ReadU32(cache->file_, width) || !ReadU32(cache->file_, height)
         || width != static_cast<quint32>(Pixels(CardWidth, dpr)) || height != static_cast<quint32>(Pixels(CardHeight, dpr))
-        || !ReadExactly(cache->file_, present, FaceCount))
+        || !ReadExactly(cache->file_, present, FaceCount)
+        || !ReadExactly(cache->file_, reinterpret_cast<char*>(cache->digests_.data()), sizeof cache->digests_))
         return nullptr;
     cache->dpr_ = dpr;
     cache->width_ = static_cast<int>(width);
@@ -168,16 +168,18 @@ std::unique_ptr<CachedFaces> CachedFaces::Open(const DeckKey& key, qreal dpr)
     return cache;
 }
 
-QImage CachedFaces::Face(int code)
+std::optional<QImage> CachedFaces::Face(int code)
 {
     if (code < 1 || code > FaceCount || !present_[code - 1])
-        return {};
+        return QImage();
     QImage image(width_, height_, QImage::Format_ARGB32_Premultiplied);
     const qint64 faceBytes = image.sizeInBytes();
+    char* pixels = reinterpret_cast<char*>(image.bits());
     if (image.isNull() || image.bytesPerLine() != width_ * 4
         || !file_.seek(dataStart_ + (code - 1) * faceBytes)
-        || !ReadExactly(file_, reinterpret_cast<char*>(image.bits()), faceBytes))
-        return {};
+        || !ReadExactly(file_, pixels, faceBytes)
+        || Digest(pixels, faceBytes) != QByteArrayView(digests_[code - 1].data(), DigestBytes))
+        return std::nullopt;
     image.setDevicePixelRatio(dpr_);
     return image;
 }
@@ -188,7 +190,7 @@ bool WriteCachedFaces(const DeckKey& key, qreal dpr, const Faces& faces)
     const int height = Pixels(CardHeight, dpr);
     const QString target = CacheFilePath(key.path, dpr);
     const QFileInfo info(target);
-    if (!MakeFolder(info.path()))
+    if (!files::OwnFolder(info.path(), files::Create::Afresh))
         return false;
     RemoveLeftovers(info.path(), info.fileName());
 
@@ -200,25 +202,32 @@ bool WriteCachedFaces(const DeckKey& key, qreal dpr, const Faces& faces)
     PutU32(header, static_cast<quint32>(height));
     for (const QImage& face : faces)
         header += face.isNull() ? '\0' : '\1';
+    const QByteArray blank(width * height * 4, '\0');
+    std::vector<QImage> pixels;
+    pixels.reserve(faces.size());
+    for (const QImage& face : faces) {
+        QImage converted = face.isNull() || face.format() == QImage::Format_ARGB32_Premultiplied
+            ? face
+            : face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        if (!converted.isNull()
+            && (converted.width() != width || converted.height() != height || converted.bytesPerLine() != width * 4))
+            return false;
+        header += converted.isNull() ? Digest(blank.constData(), blank.size())
+                                     : Digest(reinterpret_cast<const char*>(converted.constBits()), converted.sizeInBytes());
+        pixels.push_back(std::move(converted));
+    }
 
     QByteArray temp = QFile::encodeName(target) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0)
         return false;
     bool ok = WriteAll(fd, header.constData(), static_cast<std::size_t>(header.size()));
-    const QByteArray blank(width * height * 4, '\0');
-    for (const QImage& face : faces) {
+    for (const QImage& face : pixels) {
         if (!ok)
             break;
-        if (face.isNull()) {
-            ok = WriteAll(fd, blank.constData(), static_cast<std::size_t>(blank.size()));
-            continue;
-        }
-        const QImage pixels = face.format() == QImage::Format_ARGB32_Premultiplied
-            ? face
-            : face.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ok = pixels.width() == width && pixels.height() == height && pixels.bytesPerLine() == width * 4
-            && WriteAll(fd, reinterpret_cast<const char*>(pixels.constBits()), static_cast<std::size_t>(pixels.sizeInBytes()));
+        ok = face.isNull() ? WriteAll(fd, blank.constData(), static_cast<std::size_t>(blank.size()))
+                           : WriteAll(fd, reinterpret_cast<const char*>(face.constBits()),
+                                      static_cast<std::size_t>(face.sizeInBytes()));
     }
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0;

@@ -19,6 +19,9 @@
 
 namespace vbcards {
 
+// SHA-256 of each face's pixels, kept in the file's header.
+inline constexpr int FaceDigestBytes = 32;
+
 struct DeckKey {
     QString path;
     std::int64_t size = 0;
@@ -28,19 +31,21 @@ struct DeckKey {
 // The deck file's key, or none when it cannot be looked at.
 std::optional<DeckKey> KeyOf(const QString& deckPath);
 
-// $XDG_CACHE_HOME/corvelle, or ~/.cache/corvelle when that is unset or relative.
-QString CacheFolder();
-// The cache file for a deck at ratio dpr.
+// The cache file's name for a deck at ratio dpr, and its path in the program's
+// cache folder (files::CacheFolder).
+QString CacheFileName(const QString& deckPath, qreal dpr);
 QString CacheFilePath(const QString& deckPath, qreal dpr);
 
-// A cache file found valid for the deck and ratio. Faces are read one by one
-// when first asked for, so holding the cache costs no memory.
+// A cache file found valid for the deck and ratio, in a cache folder of the
+// player's own. Faces are read one by one when first asked for, so holding the
+// cache costs no memory.
 class CachedFaces {
 public:
     static std::unique_ptr<CachedFaces> Open(const DeckKey& key, qreal dpr);
 
-    // Null when the deck lacks that card or the file cannot be read any more.
-    QImage Face(int code);
+    // A null image when the deck lacks that card; none when the file no longer
+    // gives the face as it was written (cut short, or its pixels changed).
+    std::optional<QImage> Face(int code);
 
 private:
     CachedFaces() = default;
@@ -51,6 +56,7 @@ private:
     int height_ = 0;
     std::int64_t dataStart_ = 0;
     std::array<bool, FaceCount> present_{};
+    std::array<std::array<char, FaceDigestBytes>, FaceCount> digests_{};
 };
 
 // Writes the faces for the deck and ratio: a temporary file renamed over the old

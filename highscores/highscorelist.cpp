@@ -34,6 +34,8 @@ HighScoreList::HighScoreList(const QString& settingsDir)
 
 void HighScoreList::LoadHighScores()
 {
+    if (!platform::SettingsFolderUsable(path_, false))
+        return;
     const platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {
         const QString n = QString::number(i + 1);
@@ -48,7 +50,8 @@ void HighScoreList::SaveHighScores() const
     // the file holds either the old list or the whole new one. A failed write
     // leaves the old file and the list in memory as they are; the next save of the
     // file in this run (this list's or a window's place) writes the list too.
-    platform::MakeSettingsFolder(path_);
+    if (!platform::SettingsFolderUsable(path_, true))
+        return;
     platform::ProfileFile file(path_);
     for (std::size_t i = 0; i < HighNames.size(); ++i) {
         const QString n = QString::number(i + 1);

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "files/files.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
@@ -353,12 +355,13 @@ ReadResult ReadSettingsFile(const QString& path)
     if (lstat(name.constData(), &link) != 0)
         return result;
     result.exists = true; // a dangling link too: something of the player's is there
-    const int fd = open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return result;
+    // A link is the player's to make: the save replaces its target, so the read
+    // follows it too.
+    const int fd = files::OpenForReading(path, files::Links::Follow);
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    if (fd < 0 || fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            close(fd);
         return result;
     }
     QByteArray data(qsizetype(std::min<off_t>(st.st_size, ReadLimit)) + 1, Qt::Uninitialized);

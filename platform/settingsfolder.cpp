@@ -1,40 +1,37 @@
 #include "platform/settingsfolder.h"
 
-#include <QDir>
+#include "files/files.h"
+
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
 namespace platform {
 
-QString DataHome()
-{
-    // A relative XDG_DATA_HOME would put the data wherever the game was started
-    // from; the XDG rules say to ignore it.
-    const QString set = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!set.isEmpty() && QDir::isAbsolutePath(set))
-        return QDir::cleanPath(set);
-    return QDir::homePath() + QStringLiteral("/.local/share");
-}
-
 QString SettingsFolder(const QString& programDir)
 {
 #ifdef CORVELLE_SETTINGS_IN_DATA_HOME
     Q_UNUSED(programDir);
-    return DataHome() + QStringLiteral("/corvelle");
+    return files::DataHome() + QStringLiteral("/corvelle");
 #else
     return programDir;
 #endif
 }
 
-void MakeSettingsFolder(const QString& settingsFile)
+bool SettingsFolderUsable(const QString& settingsFile, bool forSave)
 {
 #ifdef CORVELLE_SETTINGS_IN_DATA_HOME
-    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    // Never made afresh: a folder in the way may hold the player's own file.
+    const QString folder = QFileInfo(settingsFile).absolutePath();
+    if (!forSave && !QFileInfo::exists(folder))
+        return true; // nothing to read yet, and nothing made for a read
+    return files::OwnFolder(folder, forSave ? files::Create::IfMissing : files::Create::No);
 #else
     // The program's own folder: if it has gone, so has the program, and nothing
     // of ours belongs in a folder made again in its place.
     Q_UNUSED(settingsFile);
+    Q_UNUSED(forSave);
+    return true;
 #endif
 }
 

@@ -10,14 +10,12 @@ namespace platform {
 // own $XDG_DATA_HOME/corvelle (~/.local/share/corvelle). Decided when building.
 QString SettingsFolder(const QString& programDir);
 
-// The player's data folder: $XDG_DATA_HOME when that is an absolute path,
-// otherwise ~/.local/share.
-QString DataHome();
-
-// Creates the folder of a settings file that is about to be written where that
-// folder is the player's data folder, so it appears on the first save rather than
-// at start-up. Beside the program it does nothing: that folder is the program's.
-// A failure is left to the write that follows, which then fails as any other.
-void MakeSettingsFolder(const QString& settingsFile);
+// Whether the settings file may be read and written where it is. Beside the
+// program always: that folder is the program's. In the player's data folder only
+// while it is the player's own (files::OwnFolder); a save about to be written
+// (`forSave`) makes it first, so it appears on the first save rather than at
+// start-up. When false the file is neither read nor saved, and the game plays on
+// with its defaults and what it learns in the run.
+bool SettingsFolderUsable(const QString& settingsFile, bool forSave);
 
 } // namespace platform

@@ -1,11 +1,12 @@
 #include "platform/singleinstance.h"
 
+#include "files/files.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,22 +30,27 @@ QString LockPath(const QString& programPath)
         full = info.absoluteFilePath();
     const QByteArray hash = QCryptographicHash::hash(full.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
 
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Only ever in a folder of the player's own: where others may write, anyone
+    // could hold a lock at a name they can work out and keep the game from starting.
+    const QString dir = files::LockFolder();
     if (dir.isEmpty())
-        dir = QDir::tempPath();
+        return {};
     return QDir(dir).filePath(QStringLiteral("corvelle-") + QString::fromLatin1(hash) + QStringLiteral(".lock"));
 }
 
 // The lock file opened for writing, or -1. Something else at its path (a folder,
-// a link, a FIFO) is taken away when it can be: an empty folder or anything but a
-// folder; a folder with something in it is the player's and stays.
+// a link, a FIFO, another user's file) is taken away when it can be: an empty
+// folder or anything but a folder; a folder with something in it is the player's
+// and stays. Another user's file is never locked: its lock says nothing of ours.
 int OpenLockFile(const QByteArray& path)
 {
+    if (path.isEmpty())
+        return -1;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const int fd = open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY,
                             0600);
         struct stat st {};
-        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
             return fd;
         if (fd >= 0)
             close(fd);
@@ -82,8 +88,11 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::TryLock()
 {
-    if (holds_)
+    if (holds_ || path_.isEmpty()) {
+        // No folder of the player's own to hold a lock: unguarded rather than not at all.
+        holds_ = true;
         return true;
+    }
     const std::lock_guard<std::mutex> hold(HeldMutex);
     if (Held().count(path_) != 0)
         return false;

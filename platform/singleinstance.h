@@ -4,8 +4,9 @@
 
 namespace platform {
 
-// One running copy per program path: a lock in the user's runtime directory keyed
-// by the program's full path. The lock is a kernel record lock on that file, which
+// One running copy per program path: a lock in the player's own runtime folder
+// (or, without one, their cache folder: files::LockFolder) keyed by the
+// program's full path. The lock is a kernel record lock on that file, which
 // goes with the process that holds it, however it ends; what the file holds, and
 // whether it is left behind, never blocks a start.
 class SingleInstance {

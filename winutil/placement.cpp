@@ -38,13 +38,16 @@ WindowPlaces::WindowPlaces(const QString& settingsDir, const QString& exeBaseNam
 
 int32_t WindowPlaces::GetPlacementValue(const QString& key, int32_t def) const
 {
+    if (!platform::SettingsFolderUsable(path_, false))
+        return def;
     return platform::GetPrivateProfileInt32(QString::fromLatin1(PlacementSection), key, def, path_);
 }
 
 void WindowPlaces::PutPlacementValue(const QString& key, int32_t value) const
 {
     // A failed write only costs the remembered place; the next run centres.
-    platform::MakeSettingsFolder(path_);
+    if (!platform::SettingsFolderUsable(path_, true))
+        return;
     platform::WritePrivateProfileString(QString::fromLatin1(PlacementSection), key,
                                         QString::number(value), path_);
 }

@@ -2,6 +2,7 @@
 // for the whole process, so every start is a child process of this program, run
 // on scratch data and cache folders (never the real ones).
 
+#include "cardlib/facecache.h"
 #include "cardlib/loader.h"
 #include "cardlib/render.h"
 #include "tests/cardlib/handover.h"
@@ -173,6 +174,9 @@ void ExpectPassed(const Scratch::Run& run, const char* what)
 
 QByteArray ReadAll(const QString& path)
 {
+    // A FIFO left at the path must not hold up the test either.
+    if (!QFileInfo(path).isFile())
+        return {};
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -295,6 +299,26 @@ TEST_F(DeckCacheTest, ABrokenCacheIsIgnoredAndRewritten)
         {"one byte longer", [&](const QString& c, const QString&) { WriteFile(c, good + 'x'); }, true},
         {"foreign", [&](const QString& c, const QString&) { WriteFile(c, QByteArray(good.size(), '\x5a')); }, true},
         {"empty", [](const QString& c, const QString&) { WriteFile(c, {}); }, true},
+        // The right header over other pixels: the last face drawn as the first.
+        {"altered pixels",
+         [&](const QString& c, const QString&) {
+             const qsizetype face = 4 * qsizetype(qRound(71 * qApp->devicePixelRatio())) * qRound(96 * qApp->devicePixelRatio());
+             WriteFile(c, good.left(good.size() - face) + good.mid(good.size() - 52 * face, face));
+         },
+         true},
+        // Anything but a file at its name, none of which may hold up the start.
+        {"a FIFO", [](const QString& c, const QString&) { QFile::remove(c); mkfifo(QFile::encodeName(c).constData(), 0600); },
+         true},
+        {"a link to a FIFO",
+         [](const QString& c, const QString&) {
+             QFile::remove(c);
+             const QString fifo = QFileInfo(c).path() + QStringLiteral("/../fifo");
+             mkfifo(QFile::encodeName(fifo).constData(), 0600);
+             QFile::link(fifo, c);
+         },
+         true},
+        {"a link to a device",
+         [](const QString& c, const QString&) { QFile::remove(c); QFile::link(QStringLiteral("/dev/zero"), c); }, true},
         {"stale: the deck changed since",
          [](const QString&, const QString& deck) {
              const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
@@ -311,7 +335,61 @@ TEST_F(DeckCacheTest, ABrokenCacheIsIgnoredAndRewritten)
         else
             EXPECT_TRUE(now.size() == good.size() && now != good) << c.name << ": not rewritten for the new deck";
         Restore();
+        QFile::remove(cache);
         WriteFile(cache, good);
+    }
+}
+
+// A cache folder that is not the player's own is passed by: the faces are painted
+// for the run, nothing is opened or written through it, and a link in its place
+// is replaced by a folder of the player's.
+TEST_F(DeckCacheTest, ACacheFolderNotThePlayersOwnIsPassedBy)
+{
+    const QString name = vbcards::CacheFileName(scratch_.Deck(), qApp->devicePixelRatio());
+    const QString elsewhere = scratch_.Path(QStringLiteral("elsewhere"));
+    const struct {
+        const char* name;
+        bool needsRoot;
+        std::function<bool()> make;
+        bool cached; // a cache of the player's own is written afresh
+    } cases[] = {
+        {"a link to a folder elsewhere", false,
+         [&] { return QFile::link(elsewhere, scratch_.CacheFolder()); }, true},
+        {"another user's folder that anyone may write", true,
+         [&] {
+             const QByteArray folder = QFile::encodeName(scratch_.CacheFolder());
+             return mkdir(folder.constData(), 0777) == 0 && chmod(folder.constData(), 0777) == 0
+                 && mkfifo(QFile::encodeName(scratch_.CacheFolder() + u'/' + name).constData(), 0666) == 0
+                 && chown(folder.constData(), 65534, 65534) == 0;
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsRoot && geteuid() != 0) {
+            std::printf("%s: left out, only root can make another user's folder\n", c.name);
+            continue;
+        }
+        QDir(scratch_.CacheFolder()).removeRecursively();
+        QFile::remove(scratch_.CacheFolder());
+        QDir(elsewhere).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(elsewhere));
+        ASSERT_EQ(mkfifo(QFile::encodeName(elsewhere + u'/' + name).constData(), 0666), 0);
+        ASSERT_TRUE(c.make());
+        const QStringList before = QDir(scratch_.CacheFolder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+
+        ExpectPassed(scratch_.Start("deck", system_), c.name);
+
+        EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), QStringList{name})
+            << "written through the link";
+        EXPECT_TRUE(QFileInfo(elsewhere + u'/' + name).isSymLink() || !QFileInfo(elsewhere + u'/' + name).isFile());
+        if (c.cached) {
+            EXPECT_FALSE(QFileInfo(scratch_.CacheFolder()).isSymLink());
+            EXPECT_FALSE(scratch_.CacheFile().isEmpty()) << "no cache of the player's own";
+        } else {
+            EXPECT_EQ(QDir(scratch_.CacheFolder()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before)
+                << "written into another user's folder";
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "platform/singleinstance.h"
+#include "tests/support/scopedenv.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,8 @@
 namespace {
 
 const QString LockHolder = QStringLiteral(CORVELLE_BIN_DIR "/platform_lockholder");
+
+using testsupport::ScopedEnv;
 
 class SingleInstanceTest : public testing::Test {
 protected:
@@ -48,12 +52,12 @@ protected:
     }
 
     // A copy in another process that holds the lock until it is killed.
-    void startHolder(QProcess& holder, const QString& path)
+    void startHolder(QProcess& holder, const QString& path, const char* says = "locked")
     {
         holder.start(LockHolder, {path});
         ASSERT_TRUE(holder.waitForStarted(5000)) << holder.errorString().toStdString();
         ASSERT_TRUE(holder.waitForReadyRead(10000));
-        ASSERT_EQ(holder.readLine().trimmed(), "locked");
+        ASSERT_EQ(holder.readLine().trimmed(), says);
     }
 
     QTemporaryDir dir;
@@ -219,6 +223,118 @@ TEST_F(SingleInstanceTest, AForkedChildDoesNotKeepTheLock)
     next.waitForFinished(5000);
     close(hold[1]);
     ASSERT_EQ(waitpid(child, nullptr, 0), child);
+}
+
+// Another user holding a lock where ours would be, in a runtime folder that is not
+// the player's own or on a lock file that is not theirs: the game starts, its lock
+// is in the player's cache folder, and that lock still keeps a second copy out.
+class ForeignLock : public SingleInstanceTest {
+protected:
+    // A process of user 65534 holding a record lock on path until the test ends.
+    void HoldAsOtherUser(const QString& path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        const int fd = open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(fchown(fd, 65534, 65534), 0);
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(release_), 0);
+        holder_ = fork();
+        ASSERT_GE(holder_, 0);
+        if (holder_ == 0) {
+            close(release_[1]);
+            close(ready[0]);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            const bool held = setgid(65534) == 0 && setuid(65534) == 0 && fcntl(fd, F_SETLK, &lock) == 0;
+            const char said = held ? 'y' : 'n';
+            if (write(ready[1], &said, 1) != 1)
+                _exit(1);
+            char byte;
+            _exit(read(release_[0], &byte, 1) < 0 ? 1 : 0);
+        }
+        close(fd);
+        close(ready[1]);
+        close(release_[0]);
+        char said = 0;
+        ASSERT_EQ(read(ready[0], &said, 1), 1);
+        close(ready[0]);
+        ASSERT_EQ(said, 'y') << "the other user's process took no lock";
+    }
+    void Release()
+    {
+        if (holder_ > 0) {
+            close(release_[1]);
+            waitpid(holder_, nullptr, 0);
+        }
+        holder_ = -1;
+    }
+    void TearDown() override
+    {
+        Release();
+        SingleInstanceTest::TearDown();
+    }
+
+    pid_t holder_ = -1;
+    int release_[2] = {-1, -1};
+};
+
+TEST_F(ForeignLock, AnotherUsersLockNeverRefusesTheGame)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "a lock of another user's needs root to make";
+    QTemporaryDir scratch;
+    const ScopedEnv cacheHome("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("cache"))));
+    const QString cacheFolder = scratch.filePath(QStringLiteral("cache/corvelle"));
+    const QString corvelle = program("corvelle");
+    // Where the lock is in the player's own runtime folder, by its name alone.
+    const QString lockName = QFileInfo(platform::SingleInstance(corvelle).path()).fileName();
+
+    const struct {
+        const char* name;
+        std::function<QString()> runtime; // what XDG_RUNTIME_DIR is set to; null: unset
+        QString expectedFolder;
+    } cases[] = {
+        {"unset", nullptr, cacheFolder},
+        {"a file", [&] { const QString f = scratch.filePath(QStringLiteral("file")); WriteFile(f, "x"); return f; },
+         cacheFolder},
+        {"relative", [] { return QStringLiteral("runtime"); }, cacheFolder},
+        {"another user's runtime-<user> folder, their copy holding the lock there",
+         [&] {
+             const QString f = scratch.filePath(QStringLiteral("runtime-player"));
+             QDir().mkdir(f);
+             if (chown(QFile::encodeName(f).constData(), 65534, 65534) != 0)
+                 ADD_FAILURE() << "cannot give the folder away";
+             HoldAsOtherUser(f + u'/' + lockName);
+             return f;
+         },
+         cacheFolder},
+        {"the player's runtime folder, another user's lock file in it held by them",
+         [&] {
+             HoldAsOtherUser(runtime.filePath(lockName));
+             return runtime.path();
+         },
+         runtime.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.runtime)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(c.runtime()));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        platform::SingleInstance game(corvelle);
+        EXPECT_EQ(QFileInfo(game.path()).path(), c.expectedFolder);
+        EXPECT_TRUE(game.TryLock());
+        QProcess second;
+        startHolder(second, corvelle, "refused");
+        second.waitForFinished(5000);
+        struct stat st {};
+        ASSERT_EQ(stat(QFile::encodeName(game.path()).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, geteuid()) << "the lock taken is not the player's own";
+        Release();
+    }
 }
 
 } // namespace
