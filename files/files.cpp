@@ -34,6 +34,22 @@ void MakeFolders(const QByteArray& path)
     }
 }
 
+// Whether the folder at name, opened, is the player's alone; with fix, one of
+// theirs that others may write is made so.
+bool Judge(const QByteArray& name, bool fix)
+{
+    // Judged on the folder itself, opened, so what is judged is what is used.
+    const int fd = OpenDirectory(name);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (ours && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        ours = fix && ::fchmod(fd, st.st_mode & 07755) == 0;
+    ::close(fd);
+    return ours;
+}
+
 } // namespace
 
 int OpenForReading(const QString& path, Links links)
@@ -72,15 +88,12 @@ bool OwnFolder(const QString& path, Create create)
         if (::unlink(name.constData()) != 0 || ::mkdir(name.constData(), 0700) != 0)
             return false;
     }
-    // Judged on the folder itself, opened, so what is judged is what is used.
-    const int fd = OpenDirectory(name);
-    if (fd < 0)
-        return false;
-    bool ours = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
-    if (ours && (st.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        ours = ::fchmod(fd, st.st_mode & 07755) == 0;
-    ::close(fd);
-    return ours;
+    return Judge(name, true);
+}
+
+bool OwnFolderAsItIs(const QString& path)
+{
+    return QDir::isAbsolutePath(path) && Judge(QFile::encodeName(QDir::cleanPath(path)), false);
 }
 
 bool IsXdgPath(const QString& value)
@@ -113,8 +126,9 @@ QString LockFolder()
 {
     // Not QStandardPaths' runtime location: without a usable XDG_RUNTIME_DIR it
     // falls back to /tmp/runtime-<user>, a name anyone could have made first.
+    // The session's folder, not ours: passed by rather than changed when others may write it.
     const QString runtime = XdgFolder("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && OwnFolder(runtime, Create::No))
+    if (!runtime.isEmpty() && OwnFolderAsItIs(runtime))
         return runtime;
     const QString cache = CacheFolder();
     return OwnFolder(cache, Create::IfMissing) ? cache : QString();

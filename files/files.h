@@ -29,6 +29,10 @@ enum class Create {
 // another user's folder) is left as it is and does not count.
 bool OwnFolder(const QString& path, Create create);
 
+// The same judgement of a folder that is not ours to change (the session's
+// runtime folder): one others may write does not count, and is left as it is.
+bool OwnFolderAsItIs(const QString& path);
+
 // The XDG base-directory rule: a variable counts only when it holds an absolute
 // path. Its cleaned value then, else the fallback.
 QString XdgFolder(const char* variable, const QString& fallback = {});

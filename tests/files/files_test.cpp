@@ -238,7 +238,9 @@ TEST(LockFolder, IsTheRuntimeFolderOnlyWhenItIsThePlayersOwn)
     const QString own = scratch.filePath(QStringLiteral("own-runtime"));
     const QString others = scratch.filePath(QStringLiteral("runtime-player"));
     const QString file = scratch.filePath(QStringLiteral("a-file"));
+    const QString open = scratch.filePath(QStringLiteral("open-runtime"));
     ASSERT_TRUE(QDir().mkdir(own) && Chmod(own, 0700) && QDir().mkdir(others) && WriteFile(file));
+    ASSERT_TRUE(QDir().mkdir(open) && Chmod(open, 0777));
     const bool root = geteuid() == 0;
     if (root) {
         ASSERT_TRUE(Chmod(others, 0700) && Chown(others));
@@ -254,6 +256,7 @@ TEST(LockFolder, IsTheRuntimeFolderOnlyWhenItIsThePlayersOwn)
         {"a file", file, cacheFolder},
         {"relative", QStringLiteral("own-runtime"), cacheFolder},
         {"another user's", others, root ? cacheFolder : others},
+        {"open to others", open, cacheFolder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,6 +267,7 @@ TEST(LockFolder, IsTheRuntimeFolderOnlyWhenItIsThePlayersOwn)
         EXPECT_EQ(files::LockFolder(), c.folder);
     }
     EXPECT_EQ(Mode(cacheFolder) & 0777, 0700u);
+    EXPECT_EQ(Mode(open) & 0777, 0777u) << "the session's folder was changed";
 
     // Nowhere of the player's own: no lock folder at all.
     ASSERT_TRUE(QDir(cacheFolder).removeRecursively() && WriteFile(cacheFolder));
