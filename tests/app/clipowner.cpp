@@ -1,14 +1,15 @@
 // Another program's copy, for the tests: an X client that owns the clipboard and
 // offers fixed bytes in several formats at once, as an editor or a browser does.
 //
-//   clipowner [-p] TARGET=FILE...   own CLIPBOARD (with -p also PRIMARY), offering
+//   clipowner [-p] [-v] TARGET=FILE... own CLIPBOARD (with -p also PRIMARY), offering
 //                                   each TARGET with FILE's bytes (TARGET:16=FILE
 //                                   or TARGET:32=FILE: in items of that format,
 //                                   the file a whole number of them); prints "ready"
 //                                   once it owns them, and serves until it has
 //                                   lost every one or is terminated; prints
 //                                   "sent" once a paste in pieces has gone out
-//                                   whole
+//                                   whole; with -v also "asked for TARGET" once
+//                                   it has answered a request
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
 //                                   never answers a request (it prints "asked by
 //                                   WINDOW", in hex, for each); with -r it takes the
@@ -35,6 +36,9 @@
 namespace {
 
 using platform::xcb::Atom;
+using platform::xcb::Reply;
+
+bool verbose = false;
 
 constexpr std::size_t Piece = 256 * 1024;
 
@@ -113,6 +117,16 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
         }
     }
     platform::xcb::Notify(c, request, answered);
+    // Once the answer is out, so that a test can wait for a clipboard watcher to
+    // have been given a copy.
+    if (verbose) {
+        Reply<xcb_get_atom_name_reply_t> name(
+            xcb_get_atom_name_reply(c, xcb_get_atom_name(c, request.target), nullptr));
+        if (name)
+            std::printf("asked for %.*s\n", xcb_get_atom_name_name_length(name.get()),
+                        xcb_get_atom_name_name(name.get()));
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -125,9 +139,10 @@ int main(int argc, char** argv)
         primary = primary || std::strcmp(argv[first], "-p") == 0;
         stuck = stuck || std::strcmp(argv[first], "-s") == 0;
         retake = retake || std::strcmp(argv[first], "-r") == 0;
+        verbose = verbose || std::strcmp(argv[first], "-v") == 0;
     }
     if (first >= argc) {
-        std::fputs("usage: clipowner [-p] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
+        std::fputs("usage: clipowner [-p] [-v] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
         return 2;
     }
 
