@@ -1,8 +1,8 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/msgbox.h"
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 #include "winutil/appstyle.h"
 #include "winutil/hearticon.h"
 

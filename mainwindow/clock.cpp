@@ -1,6 +1,6 @@
 #include "mainwindow/clock.h"
 
-#include "platform/wallclock.h"
+#include "wallclock/wallclock.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,11 +1,11 @@
 #include "winutil/dialog.h"
 
-#include "platform/busy.h"
-#include "platform/titlebar.h"
-#include "platform/twips.h"
-#include "platform/windowframe.h"
-#include "platform/windowsystem.h"
-#include "platform/windowtext.h"
+#include "windowing/busy.h"
+#include "windowing/titlebar.h"
+#include "windowing/twips.h"
+#include "windowing/windowframe.h"
+#include "windowing/windowsystem.h"
+#include "windowing/windowtext.h"
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
 

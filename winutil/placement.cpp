@@ -1,7 +1,7 @@
 #include "winutil/placement.h"
 
-#include "platform/profile.h"
-#include "platform/settingsfolder.h"
+#include "settings/profile.h"
+#include "settings/settingsfolder.h"
 
 #include <QString>
 

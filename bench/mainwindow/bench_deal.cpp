@@ -10,9 +10,9 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/msgbox.h"
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 
 #include <QAction>
 #include <QApplication>

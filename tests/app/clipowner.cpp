@@ -15,7 +15,7 @@
 //                                   else it ends once it has lost the clipboard
 //
 // Files larger than 256 KiB go out in pieces (ICCCM's INCR).
-#include "platform/xcb.h"
+#include "windowing/xcb.h"
 
 #include <xcb/xcb.h>
 

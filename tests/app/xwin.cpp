@@ -31,7 +31,7 @@
 // Every wait is on X events (and the process's end): the display is looked at
 // again only when something on it changed, never on a clock, so a busy machine
 // slows a wait down but cannot make it miss what it waits for.
-#include "platform/xcb.h"
+#include "windowing/xcb.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>

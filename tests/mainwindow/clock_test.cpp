@@ -2,7 +2,7 @@
 // minute, when its text changes, and never while its window is off the screen.
 
 #include "mainwindow/clock.h"
-#include "platform/wallclock.h"
+#include "wallclock/wallclock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // are: run under a compositor (with-xvfb.sh --weston).
 #include "tests/mainwindow/table.h"
 
-#include "platform/msgbox.h"
-#include "platform/waylanddecoration.h"
-#include "platform/twips.h"
-#include "platform/windowtext.h"
+#include "windowing/msgbox.h"
+#include "windowing/waylanddecoration.h"
+#include "windowing/twips.h"
+#include "windowing/windowtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>

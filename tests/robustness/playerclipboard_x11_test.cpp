@@ -5,8 +5,8 @@
 // (xclip) reads the clipboard each time, as a program the player pastes into
 // would. A program that owns the clipboard and never answers is never asked.
 
-#include "platform/msgbox.h"
-#include "platform/xcb.h"
+#include "windowing/msgbox.h"
+#include "windowing/xcb.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
 #include "tests/support/waits.h"

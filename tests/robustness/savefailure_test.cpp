@@ -4,7 +4,7 @@
 // that gets through (the window's place at exit, say) carries the list too.
 
 #include "highscores/highscorelist.h"
-#include "platform/profile.h"
+#include "settings/profile.h"
 #include "tests/support/files.h"
 
 #include <QByteArray>

@@ -3,7 +3,7 @@
 // Who owns the X11 clipboard and primary selection, asked of the server rather
 // than of Qt's view.
 
-#include "platform/xcb.h"
+#include "windowing/xcb.h"
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>

@@ -1,5 +1,5 @@
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 
 #include <QApplication>
 

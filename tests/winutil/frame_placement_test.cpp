@@ -1,8 +1,8 @@
 // Window places on a real X server, with and without a window manager: every
 // outer rectangle below is read from the X server (the window manager's frame
 // where there is one), never from what the program believes.
-#include "platform/msgbox.h"
-#include "platform/xcb.h"
+#include "windowing/msgbox.h"
+#include "windowing/xcb.h"
 #include "tests/support/waits.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
