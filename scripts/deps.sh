@@ -13,6 +13,7 @@ packages=(
   fonts-liberation2 kdegames-card-data-kf5
   at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin
   desktop-file-utils appstream
+  xfce4-clipman copyq copyq-plugins wl-clipboard
 )
 
 missing=()

@@ -1,12 +1,15 @@
 // Another program's copy, for the tests: an X client that owns the clipboard and
 // offers fixed bytes in several formats at once, as an editor or a browser does.
 //
-//   clipowner [-p] TARGET=FILE...   own CLIPBOARD (with -p also PRIMARY), offering
-//                                   each TARGET with FILE's bytes; prints "ready"
+//   clipowner [-p] [-v] TARGET=FILE... own CLIPBOARD (with -p also PRIMARY), offering
+//                                   each TARGET with FILE's bytes (TARGET:16=FILE
+//                                   or TARGET:32=FILE: in items of that format,
+//                                   the file a whole number of them); prints "ready"
 //                                   once it owns them, and serves until it has
 //                                   lost every one or is terminated; prints
 //                                   "sent" once a paste in pieces has gone out
-//                                   whole
+//                                   whole; with -v also "asked for TARGET" once
+//                                   it has answered a request
 //   clipowner -s [-r] TARGET=FILE... a hung program instead: owns CLIPBOARD and
 //                                   never answers a request (it prints "asked by
 //                                   WINDOW", in hex, for each); with -r it takes the
@@ -33,13 +36,23 @@
 namespace {
 
 using platform::xcb::Atom;
+using platform::xcb::Reply;
+
+bool verbose = false;
 
 constexpr std::size_t Piece = 256 * 1024;
 
 struct Offer {
     xcb_atom_t target;
+    uint8_t format; // bits per item: 8, 16 or 32
     std::string bytes;
 };
+
+// The number of items of the offer's format in n of its bytes.
+uint32_t Items(const Offer& offer, std::size_t n)
+{
+    return static_cast<uint32_t>(n / (offer.format / 8));
+}
 
 // A paste in pieces: the next goes out once the requestor deleted the last.
 struct Transfer {
@@ -58,8 +71,8 @@ void NextPiece(xcb_connection_t* c, const xcb_property_notify_event_t& e)
         if (t->requestor != e.window || t->property != e.atom)
             continue;
         const std::size_t n = std::min(Piece, t->offer->bytes.size() - t->offset);
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t->requestor, t->property, t->offer->target, 8,
-                            static_cast<uint32_t>(n), t->offer->bytes.data() + t->offset);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, t->requestor, t->property, t->offer->target,
+                            t->offer->format, Items(*t->offer, n), t->offer->bytes.data() + t->offset);
         xcb_flush(c);
         t->offset += n;
         if (n == 0) {
@@ -97,13 +110,23 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, incr, 32, 1, &size);
                 transfers.push_back({request.requestor, property, &offer, 0});
             } else {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target, 8,
-                                    static_cast<uint32_t>(offer.bytes.size()), offer.bytes.data());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, offer.target,
+                                    offer.format, Items(offer, offer.bytes.size()), offer.bytes.data());
             }
             answered = property;
         }
     }
     platform::xcb::Notify(c, request, answered);
+    // Once the answer is out, so that a test can wait for a clipboard watcher to
+    // have been given a copy.
+    if (verbose) {
+        Reply<xcb_get_atom_name_reply_t> name(
+            xcb_get_atom_name_reply(c, xcb_get_atom_name(c, request.target), nullptr));
+        if (name)
+            std::printf("asked for %.*s\n", xcb_get_atom_name_name_length(name.get()),
+                        xcb_get_atom_name_name(name.get()));
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
@@ -116,9 +139,10 @@ int main(int argc, char** argv)
         primary = primary || std::strcmp(argv[first], "-p") == 0;
         stuck = stuck || std::strcmp(argv[first], "-s") == 0;
         retake = retake || std::strcmp(argv[first], "-r") == 0;
+        verbose = verbose || std::strcmp(argv[first], "-v") == 0;
     }
     if (first >= argc) {
-        std::fputs("usage: clipowner [-p] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
+        std::fputs("usage: clipowner [-p] [-v] TARGET=FILE... | clipowner -s [-r] TARGET=FILE...\n", stderr);
         return 2;
     }
 
@@ -136,9 +160,21 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "clipowner: cannot read %s\n", argv[i]);
             return 2;
         }
+        std::string name = argument.substr(0, equals);
+        uint8_t format = 8;
+        if (const auto colon = name.rfind(':'); colon != std::string::npos) {
+            const std::string bits = name.substr(colon + 1);
+            format = bits == "16" ? 16 : bits == "32" ? 32 : 0;
+            name.resize(colon);
+        }
         std::ostringstream bytes;
         bytes << file.rdbuf();
-        offers.push_back({Atom(c, argument.substr(0, equals)), std::move(bytes).str()});
+        std::string data = std::move(bytes).str();
+        if (format == 0 || data.size() % (format / 8) != 0) {
+            std::fprintf(stderr, "clipowner: %s is not 8, 16 or 32 bits of whole items\n", argv[i]);
+            return 2;
+        }
+        offers.push_back({Atom(c, name), format, std::move(data)});
     }
     const xcb_atom_t targets = Atom(c, "TARGETS");
     const xcb_atom_t incr = Atom(c, "INCR");

@@ -17,6 +17,17 @@
 //                                    parent has not reaped has ended); needs no display
 //   xwin owner TIMEOUT_MS [NOT]      print the window that owns the clipboard, once
 //                                    a client other than window NOT's owns it
+//   xwin selections                  print "watching" once it listens, then one line
+//                                    per change of the owner of CLIPBOARD or PRIMARY
+//                                    (a new owner, or the owner's window or client
+//                                    gone), "<selection> <what> <owner>", until
+//                                    killed
+//   xwin paste SELECTION TARGET FORMAT TIMEOUT_MS
+//                                    write what SELECTION's owner gives for TARGET,
+//                                    the items' bytes as the server passes them on
+//                                    (no widening of 32-bit items to longs, as
+//                                    Xlib's readers do); fails unless the answer
+//                                    is in FORMAT (8, 16 or 32) and whole
 //   xwin ping ID TIMEOUT_MS          wait until the window's program answers a ping
 //                                    (_NET_WM_PING): it has then handled every event
 //                                    it was sent before, keys typed into it included
@@ -384,7 +395,7 @@ int Usage()
 {
     std::fputs("usage: xwin wait PID TITLE TIMEOUT_MS | xwin dialog PID TIMEOUT_MS [NOT] | xwin list PID"
                " | xwin close ID TIMEOUT_MS | xwin hidden ID TIMEOUT_MS | xwin gone PID TIMEOUT_MS"
-               " | xwin owner TIMEOUT_MS [NOT]"
+               " | xwin owner TIMEOUT_MS [NOT] | xwin selections | xwin paste SELECTION TARGET FORMAT TIMEOUT_MS"
                " | xwin ping ID TIMEOUT_MS | xwin settle ID TIMEOUT_MS\n",
                stderr);
     return 2;
@@ -420,9 +431,10 @@ Sighting AwaitWindow(xcb_connection_t* c, const Atoms& a, xcb_window_t root, lon
 // request for them. A client's windows share the bits above the server's
 // resource-id mask: an owner of the same client as other does not count (the
 // server may not yet have let go of a process that has ended).
-int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_window_t other)
+// The first event number of XFixes, once the version this needs is agreed on; null
+// without it.
+const xcb_query_extension_reply_t* XFixes(xcb_connection_t* c)
 {
-    const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
     const xcb_query_extension_reply_t* fixes = xcb_get_extension_data(c, &xcb_xfixes_id);
     Reply<xcb_xfixes_query_version_reply_t> version(
         fixes != nullptr && fixes->present
@@ -430,13 +442,26 @@ int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_win
             : nullptr);
     if (!version) {
         std::fputs("xwin: the display has no XFixes\n", stderr);
-        return 2;
+        return nullptr;
     }
-    const xcb_atom_t clipboard = platform::xcb::Atom(c, "CLIPBOARD");
-    xcb_xfixes_select_selection_input(c, root, clipboard,
+    return fixes;
+}
+
+void WatchOwner(xcb_connection_t* c, xcb_window_t root, xcb_atom_t selection)
+{
+    xcb_xfixes_select_selection_input(c, root, selection,
                                       XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
                                           | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+}
+
+int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_window_t other)
+{
+    const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
+    if (XFixes(c) == nullptr)
+        return 2;
+    const xcb_atom_t clipboard = platform::xcb::Atom(c, "CLIPBOARD");
+    WatchOwner(c, root, clipboard);
     xcb_window_t owner = XCB_WINDOW_NONE;
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
     const Outcome outcome = Await(c, deadline, nullptr, [&] {
@@ -450,6 +475,77 @@ int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_win
     std::fprintf(stderr, "xwin: no new owner of the clipboard %s; its owner: %s\n", Why(outcome, timeoutMs).c_str(),
                  owner == XCB_WINDOW_NONE ? "none" : std::to_string(owner).c_str());
     return 1;
+}
+
+// A watcher for the tests' "no one took the clipboard" checks: it says so once the
+// server has its request, so that nothing after that line can pass unseen, and
+// each line goes out as the event comes.
+int Selections(xcb_connection_t* c, xcb_window_t root)
+{
+    const xcb_query_extension_reply_t* fixes = XFixes(c);
+    if (fixes == nullptr)
+        return 2;
+    const std::pair<xcb_atom_t, const char*> watched[] = {{platform::xcb::Atom(c, "CLIPBOARD"), "CLIPBOARD"},
+                                                          {XCB_ATOM_PRIMARY, "PRIMARY"}};
+    for (const auto& [selection, name] : watched)
+        WatchOwner(c, root, selection);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    std::puts("watching");
+    std::fflush(stdout);
+    while (xcb_generic_event_t* e = xcb_wait_for_event(c)) {
+        if (e->response_type == fixes->first_event + XCB_XFIXES_SELECTION_NOTIFY) {
+            const auto* n = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(e);
+            const char* name = "?";
+            for (const auto& [selection, watchedName] : watched)
+                if (selection == n->selection)
+                    name = watchedName;
+            const char* what = n->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER ? "owner"
+                : n->subtype == XCB_XFIXES_SELECTION_EVENT_SELECTION_WINDOW_DESTROY        ? "window-destroyed"
+                                                                                            : "client-closed";
+            std::printf("%s %s 0x%x\n", name, what, n->owner);
+            std::fflush(stdout);
+        }
+        std::free(e);
+    }
+    std::fputs("xwin: the connection to the display broke\n", stderr);
+    return 1;
+}
+
+int Paste(xcb_connection_t* c, xcb_window_t root, const char* selectionName, const char* targetName, int format,
+          const char* timeoutMs)
+{
+    const xcb_window_t w = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    const xcb_atom_t selection = Atom(c, selectionName);
+    const xcb_atom_t target = Atom(c, targetName);
+    const xcb_atom_t property = Atom(c, "XWIN_PASTE");
+    xcb_convert_selection(c, w, selection, target, property, XCB_CURRENT_TIME);
+    xcb_flush(c);
+    xcb_atom_t answered = XCB_ATOM_NONE;
+    const bool came = NextEvent(c, std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10)),
+                                [&](const xcb_generic_event_t* e) {
+                                    if ((e->response_type & 0x7f) != XCB_SELECTION_NOTIFY)
+                                        return false;
+                                    answered = reinterpret_cast<const xcb_selection_notify_event_t*>(e)->property;
+                                    return true;
+                                });
+    if (!came || answered == XCB_ATOM_NONE) {
+        std::fprintf(stderr, "xwin: %s gave no %s %s\n", selectionName, targetName,
+                     came ? "(refused)" : (std::string("within ") + timeoutMs + " ms").c_str());
+        return 1;
+    }
+    // Whole: a length beyond what the first read asked for comes back in
+    // bytes_after.
+    auto reply = Own(xcb_get_property_reply(
+        c, xcb_get_property(c, 1, w, answered, XCB_ATOM_ANY, 0, std::numeric_limits<uint32_t>::max() / 4), nullptr));
+    if (!reply || reply->format != format || reply->bytes_after != 0) {
+        std::fprintf(stderr, "xwin: %s's %s came in format %d, not %d\n", selectionName, targetName,
+                     reply ? reply->format : 0, format);
+        return 1;
+    }
+    std::fwrite(xcb_get_property_value(reply.get()), 1, xcb_get_property_value_length(reply.get()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 // No display needed: the process's end alone is waited for.
@@ -473,7 +569,7 @@ int Gone(long pid, const char* timeoutMs)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    if (argc < 2 || (argc < 3 && std::strcmp(argv[1], "selections") != 0))
         return Usage();
     const std::string command = argv[1];
     if (command == "gone")
@@ -536,6 +632,10 @@ int main(int argc, char** argv)
         }
     } else if (command == "owner" && (argc == 3 || argc == 4)) {
         status = Owner(c, root, argv[2], argc == 4 ? static_cast<xcb_window_t>(std::strtoul(argv[3], nullptr, 0)) : 0);
+    } else if (command == "paste" && argc == 6) {
+        status = Paste(c, root, argv[2], argv[3], std::atoi(argv[4]), argv[5]);
+    } else if (command == "selections" && argc == 2) {
+        status = Selections(c, root);
     } else if (command == "settle" && argc == 4) {
         const auto window = static_cast<xcb_window_t>(std::strtoul(argv[2], nullptr, 0));
         const std::chrono::milliseconds timeout(std::strtol(argv[3], nullptr, 10));

@@ -65,7 +65,7 @@ TEST(CardLibraryNoApplication, AnApplicationThatEndsWhileTheDeckIsReadWaitsForIt
     QGuiApplication gui(argc, argv);
     library->GetCardBack(1); // the first hand-over asks for the deck to be read
     QCoreApplication::processEvents(); // the worker starts; the application and the process go at once
-    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+    EXPECT_FALSE(HandedOverPicture().isNull());
 }
 
 } // namespace
