@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     // it; asking the session bus for a desktop-wide menu also costs start-up time.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     platform::PaintWithoutGl();
+    platform::SkipNoGlIntegrationWarning();
     platform::SendWindowPixelsOverTheConnection();
     platform::WaitForABusyCompositor();
     platform::TeardownDeadline teardown;

@@ -12,6 +12,7 @@
 #include "windowing/msgbox.h"
 #include "windowing/titlebar.h"
 #include "windowing/twips.h"
+#include "windowing/waylandwindow.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
 #include "winutil/placement.h"
@@ -195,6 +196,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     platform::AddTitleBar(*this, platform::TitleButtons::MinimizeClose);
+    platform::TakeAnyConfiguredSize(*this);
     layout()->activate();
     cmdDeal->setFocus();
 }

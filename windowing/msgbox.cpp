@@ -1,5 +1,8 @@
 #include "windowing/msgbox.h"
+#include "windowing/centring.h"
 #include "windowing/titlebar.h"
+#include "windowing/twips.h"
+#include "windowing/waylandwindow.h"
 #include "windowing/windowframe.h"
 #include "windowing/windowsystem.h"
 #include "windowing/windowtext.h"
@@ -31,7 +34,7 @@ int MessageBoxes::MsgBox(const QString& text, int style, const QString& caption)
 
 namespace {
 
-// The old style number: the low four bits pick the buttons, the next four the icon.
+// The style number: the low four bits pick the buttons, the next four the icon.
 // The program only ever asks for an OK box or a Yes/No question; any other button
 // value shows OK alone rather than buttons nobody answers.
 QMessageBox::Icon IconOf(int style)
@@ -54,6 +57,7 @@ QMessageBox::Icon IconOf(int style)
 void Arrange(QMessageBox& box, const QString& caption)
 {
     AddTitleBar(box, TitleButtons::Close);
+    TakeAnyConfiguredSize(box);
 
     // Buttons carry their words only, whatever the style would add.
     for (QAbstractButton* button : box.buttons())
@@ -95,9 +99,11 @@ protected:
         OfferWindowFunctions(*this);
         const QRect screen = this->screen()->geometry();
         const QRect over = parentWidget() ? OuterRect(*parentWidget()->window()) : screen;
-        PlaceOuter(*this, [screen, over](QSize outer) {
-            QPoint p(over.left() + (over.width() - outer.width()) / 2,
-                     over.top() + (over.height() - outer.height()) / 2);
+        const int perPixelX = TwipsPerPixelX(this->screen());
+        const int perPixelY = TwipsPerPixelY(this->screen());
+        PlaceOuter(*this, [screen, over, perPixelX, perPixelY](QSize outer) {
+            QPoint p(CentredStartPixels(over.left(), over.left() + over.width(), outer.width(), perPixelX),
+                     CentredStartPixels(over.top(), over.top() + over.height(), outer.height(), perPixelY));
             p.setX(std::max(screen.left(), std::min(p.x(), screen.left() + screen.width() - outer.width())));
             p.setY(std::max(screen.top(), std::min(p.y(), screen.top() + screen.height() - outer.height())));
             return p;
@@ -126,7 +132,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(yes);
-        // Esc and the title bar's close button answer No, as on the old platform.
+        // Esc and the title bar's close button answer No: closing a question declines it.
         box.setEscapeButton(no);
         Arrange(box, caption);
         box.exec();

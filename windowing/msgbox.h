@@ -6,7 +6,8 @@ class QWidget;
 
 namespace platform {
 
-// The old platform's message-box style and result numbers.
+// The windowing system's message-box style and result numbers, which the game's
+// code and its tests speak.
 inline constexpr int MB_OK = 0;
 inline constexpr int MB_YESNO = 4;
 inline constexpr int MB_ICONQUESTION = 32;

@@ -1,6 +1,5 @@
 #include "windowing/titlebar.h"
 
-#include "windowing/waylandwindow.h"
 #include "windowing/windowsystem.h"
 #include "windowing/windowtext.h"
 
@@ -76,6 +75,11 @@ public:
                 window_.showMinimized();
             });
         }
+        if (HowFixedWindowsGrow() == WindowGrowth::ByPlayer) {
+            maximize_ = new BarButton(QStyle::SC_TitleBarMaxButton, QStringLiteral("Maximize"), this);
+            maximize_->setObjectName(QStringLiteral("titleMaximize"));
+            connect(maximize_, &QAbstractButton::clicked, this, [this] { ToggleMaximised(); });
+        }
         close_ = new BarButton(QStyle::SC_TitleBarCloseButton, QStringLiteral("Close"), this);
         close_->setObjectName(QStringLiteral("titleClose"));
         connect(close_, &QAbstractButton::clicked, this, [this] { window_.close(); });
@@ -109,7 +113,7 @@ protected:
     void resizeEvent(QResizeEvent*) override
     {
         const QStyleOptionTitleBar option = Option();
-        for (BarButton* button : {minimize_, close_})
+        for (BarButton* button : {minimize_, maximize_, close_})
             if (button != nullptr)
                 button->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &option, button->control(), this));
     }
@@ -124,7 +128,9 @@ protected:
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
-        // No window of ours asks to be maximised.
+        // Maximised only where the player may give the window another size.
+        if (event->button() == Qt::LeftButton && maximize_ != nullptr)
+            ToggleMaximised();
         event->accept();
     }
 
@@ -132,7 +138,7 @@ protected:
     {
         QPainter p(this);
         QStyleOptionTitleBar option = Option();
-        for (BarButton* button : {minimize_, close_})
+        for (BarButton* button : {minimize_, maximize_, close_})
             if (button != nullptr && button->isDown()) {
                 option.activeSubControls = button->control();
                 option.state |= QStyle::State_Sunken;
@@ -141,6 +147,14 @@ protected:
     }
 
 private:
+    void ToggleMaximised()
+    {
+        if (window_.isMaximized())
+            window_.showNormal();
+        else
+            window_.showMaximized();
+    }
+
     QStyleOptionTitleBar Option() const
     {
         QStyleOptionTitleBar option;
@@ -153,6 +167,10 @@ private:
         if (minimize_ != nullptr) {
             option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
             option.subControls |= QStyle::SC_TitleBarMinButton;
+        }
+        if (maximize_ != nullptr) {
+            option.titleBarFlags |= Qt::WindowMaximizeButtonHint;
+            option.subControls |= QStyle::SC_TitleBarMaxButton;
         }
         if (window_.isActiveWindow()) {
             option.titleBarState = Qt::WindowActive;
@@ -168,15 +186,19 @@ private:
 
     QWidget& window_;
     BarButton* minimize_ = nullptr;
+    BarButton* maximize_ = nullptr;
     BarButton* close_ = nullptr;
 };
 
-void AddOwnTitleBar(QWidget& window, TitleButtons buttons)
+} // namespace
+
+void AddTitleBar(QWidget& window, TitleButtons buttons)
 {
     if (!ProgramDrawsTitleBars() || window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
         return;
-    // Frameless, so that Qt draws no decoration of its own, whose maximise button
-    // no window of ours may offer. Any title-bar hint left in would cancel it.
+    // Frameless, so that Qt draws no decoration of its own: its maximise button
+    // is always there, whatever HowFixedWindowsGrow says. Any title-bar hint
+    // left in would cancel it.
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     const QObjectList children = window.children();
     auto* bar = new TitleBar(window, buttons);
@@ -194,14 +216,6 @@ void AddOwnTitleBar(QWidget& window, TitleButtons buttons)
             window.resize(size);
     }
     bar->raise();
-}
-
-} // namespace
-
-void AddTitleBar(QWidget& window, TitleButtons buttons)
-{
-    AddOwnTitleBar(window, buttons);
-    TakeAnyConfiguredSize(window);
 }
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "windowing/twips.h"
 
+#include "windowing/centring.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -20,7 +22,7 @@ const QScreen* ScreenOr(const QScreen* screen)
 
 int ToPixels(int twips, int perPixel)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+    return static_cast<int>(WholePixels(twips, perPixel));
 }
 
 } // namespace
@@ -62,7 +64,7 @@ QRect TwipsRect(int left, int top, int width, int height, const QScreen* screen)
                  TwipsToPixelsY(height, screen));
 }
 
-// The whole screen, panels included, as the old platform reported it: windows are
+// The whole screen, panels included, as the placing arithmetic takes it: windows are
 // kept inside the screen, and the window manager keeps them off its own panels.
 QSize ScreenSizeTwips(const QWidget* widget)
 {

@@ -1,10 +1,12 @@
 #include "windowing/waylandwindow.h"
 
+#include "windowing/centring.h"
+#include "windowing/twips.h"
+#include "windowing/windowsystem.h"
+
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
-#include <QRect>
 #include <QMargins>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -39,7 +41,7 @@ protected:
             return false;
         if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(&window_))
             // A message box fixes its size again as it shows.
-            QMetaObject::invokeMethod(this, [this] { Unfix(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { LiftMaximumSize(); }, Qt::QueuedConnection);
         if (event->type() == QEvent::Resize && window_.layout() == nullptr)
             Centre();
         // A main window's layout puts its fixed-size central widget at the top
@@ -51,7 +53,7 @@ protected:
     }
 
 private:
-    void Unfix() { window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+    void LiftMaximumSize() { window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
 
     void CentreCentralWidget()
     {
@@ -61,16 +63,17 @@ private:
             return;
         const int top = main->menuWidget() != nullptr ? main->menuWidget()->geometry().bottom() + 1
                                                       : window_.contentsRect().top();
-        const QRect room(0, top, window_.width(), window_.height() - top);
-        QRect place(QPoint(), central->size());
-        place.moveCenter(room.center());
+        const QPoint place(CentredStartPixels(0, window_.width(), central->width(), TwipsPerPixelX(window_.screen())),
+                           CentredStartPixels(top, window_.height(), central->height(),
+                                              TwipsPerPixelY(window_.screen())));
         central->move(std::max(0, place.x()), std::max(top, place.y()));
     }
 
     void Centre()
     {
-        const QPoint next(std::max(0, (window_.width() - own_.width()) / 2),
-                          std::max(0, (window_.height() - own_.height()) / 2));
+        const QPoint next(
+            std::max(0, CentredStartPixels(0, window_.width(), own_.width(), TwipsPerPixelX(window_.screen()))),
+            std::max(0, CentredStartPixels(0, window_.height(), own_.height(), TwipsPerPixelY(window_.screen()))));
         const QPoint delta = next - offset_;
         if (delta.isNull())
             return;
@@ -98,7 +101,7 @@ private:
 
 void TakeAnyConfiguredSize(QWidget& window)
 {
-    if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))
+    if (HowFixedWindowsGrow() == WindowGrowth::Never
         || window.findChild<QObject*>(QStringLiteral("contentsCentrer"), Qt::FindDirectChildrenOnly) != nullptr)
         return;
     if (QLayout* layout = window.layout(); layout != nullptr && layout->sizeConstraint() == QLayout::SetFixedSize)

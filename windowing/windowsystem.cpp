@@ -20,9 +20,7 @@ namespace {
 constexpr char NoGlIntegration[] = "none";
 QtMessageHandler previousHandler = nullptr;
 
-// Qt's Wayland plugin names the integration it did not load when the first
-// window is made; nothing is wrong.
-void SkipNoGlIntegrationWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void PassAllButNoGlIntegrationWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (context.category != nullptr && qstrcmp(context.category, "qt.qpa.wayland") == 0
         && message.contains(QLatin1String("client buffer integration")))
@@ -47,14 +45,26 @@ bool ProgramDrawsTitleBars()
     return OnWayland() && !CompositorDrawsTitleBars();
 }
 
+// Weston ends a program whose maximised window keeps another size, so on Wayland
+// a window takes what it is given; our windows are laid out at one size, so
+// nothing of ours asks for another.
+WindowGrowth HowFixedWindowsGrow()
+{
+    return OnWayland() ? WindowGrowth::ByCompositor : WindowGrowth::Never;
+}
+
 void PaintWithoutGl()
 {
     if (!qEnvironmentVariableIsSet("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION"))
         qputenv("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION", NoGlIntegration);
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", NoGlIntegration);
+}
+
+void SkipNoGlIntegrationWarning()
+{
     if (previousHandler == nullptr)
-        previousHandler = qInstallMessageHandler(&SkipNoGlIntegrationWarning);
+        previousHandler = qInstallMessageHandler(&PassAllButNoGlIntegrationWarning);
 }
 
 xcb_connection_t* X11Connection()

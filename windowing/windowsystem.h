@@ -22,6 +22,20 @@ bool WindowsHavePlaces();
 // maximise every window and looks like no other program's.
 bool ProgramDrawsTitleBars();
 
+// Who may give a window of fixed size another size (maximised, tiled, fullscreen).
+// Decided here alone: the window's size (TakeAnyConfiguredSize) and what our title
+// bar offers (AddTitleBar) both follow it.
+enum class WindowGrowth {
+    // The window keeps its size.
+    Never,
+    // The window takes any size the compositor configures, but nothing of ours
+    // offers the player another.
+    ByCompositor,
+    // As ByCompositor, and our title bar offers to maximise it too.
+    ByPlayer,
+};
+WindowGrowth HowFixedWindowsGrow();
+
 // Whether a window manager runs that tells a window's frame before the window is
 // first shown (_NET_REQUEST_FRAME_EXTENTS). Where none does, the frame of a window
 // not yet shown can only be guessed until the manager has framed it.
@@ -34,6 +48,12 @@ bool ManagerRuns();
 // shared memory, so no GL integration (EGL, Mesa and its LLVM) is loaded, unless
 // the player chose one in the environment.
 void PaintWithoutGl();
+
+// Installs a process-wide Qt message handler that drops the one warning painting
+// without GL brings: Qt's Wayland plugin names the integration it did not load
+// when the first window is made, and nothing is wrong. Every other message passes
+// to the handler before it. Called once, before the application is made.
+void SkipNoGlIntegrationWarning();
 
 // Qt's own connection to the X server; null off X11.
 xcb_connection_t* X11Connection();

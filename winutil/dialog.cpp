@@ -3,6 +3,7 @@
 #include "windowing/busy.h"
 #include "windowing/titlebar.h"
 #include "windowing/twips.h"
+#include "windowing/waylandwindow.h"
 #include "windowing/windowframe.h"
 #include "windowing/windowsystem.h"
 #include "windowing/windowtext.h"
@@ -160,6 +161,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
         platform::AddTitleBar(dialog, platform::TitleButtons::Close);
+        platform::TakeAnyConfiguredSize(dialog);
         platform::OfferWindowFunctions(dialog);
         if (platform::WindowsHavePlaces())
             PlaceDialog(places, parent, dialog);

@@ -214,6 +214,7 @@ int main(int argc, char** argv)
 {
     // Painting as the program does.
     platform::PaintWithoutGl();
+    platform::SkipNoGlIntegrationWarning();
     platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
     platform::QuietWhileIdle();

@@ -217,6 +217,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         // Painting as the program does.
         platform::PaintWithoutGl();
+        platform::SkipNoGlIntegrationWarning();
         platform::SendWindowPixelsOverTheConnection();
         QApplication app(argc, argv);
         platform::QuietWhileIdle();

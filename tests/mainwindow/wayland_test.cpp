@@ -2,6 +2,7 @@
 // are: run under a compositor (with-xvfb.sh --weston).
 #include "tests/mainwindow/table.h"
 
+#include "windowing/centring.h"
 #include "windowing/msgbox.h"
 #include "windowing/waylanddecoration.h"
 #include "windowing/twips.h"
@@ -421,7 +422,9 @@ TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
         dialog->showMaximized();
         if (!QTest::qWaitFor([&] { return dialog->width() > own.width() && dialog->height() > own.height(); }, 30000))
             ADD_FAILURE() << "the compositor never made the dialog larger";
-        const QPoint offset((dialog->width() - own.width()) / 2, (dialog->height() - own.height()) / 2);
+        const QPoint offset(
+            platform::CentredStartPixels(0, dialog->width(), own.width(), platform::TwipsPerPixelX(dialog->screen())),
+            platform::CentredStartPixels(0, dialog->height(), own.height(), platform::TwipsPerPixelY(dialog->screen())));
         EXPECT_EQ(ok->geometry(), okBefore.translated(offset));
         EXPECT_EQ(dialog->contentsRect(), frameBefore.translated(offset)) << "the etched frame's rectangle";
         if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly)) {
