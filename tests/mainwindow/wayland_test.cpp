@@ -522,5 +522,23 @@ TEST(WaylandMessageBoxTest, TitleShowsWholeAndTheBarsCloseAnswers)
     }
 }
 
+// The probe on Qt's own connection reads the registry a client of its own reads:
+// xdg-decoration offered exactly where it says the compositor draws title bars
+// (KWin and sway, not weston). Its answers go to a queue of its own, so Qt's
+// connection goes on serving the windows after it.
+TEST(WaylandDecorationTest, TheProbeOnQtsConnectionAgreesWithTheCompositorsRegistry)
+{
+    const std::optional<QByteArray> globals = RunProgram(QStringLiteral("wayland-info"), {});
+    ASSERT_TRUE(globals.has_value());
+    ASSERT_TRUE(globals->contains("wl_compositor")) << "wayland-info listed no globals";
+    EXPECT_EQ(platform::CompositorDrawsTitleBars(), globals->contains("zxdg_decoration_manager_v1"));
+
+    QWidget window;
+    window.resize(120, 80);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000)) << "Qt's connection stopped serving after the probe";
+}
+
 } // namespace
 } // namespace tabletest
+
