@@ -331,7 +331,7 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
     if (platform::CompositorDrawsTitleBars())
         return;
     ASSERT_NE(bar, nullptr);
-    // The bar above the menu bar, the table below it as before.
+    // The bar above the menu bar, the table below it at its own size.
     EXPECT_EQ(window_->menuBar()->y(), bar->height());
     EXPECT_EQ(window_->height(), bar->height() + window_->menuBar()->height() + window_->centralWidget()->height());
     EXPECT_FALSE(window_->windowIcon().isNull());

@@ -99,7 +99,7 @@ TEST_P(RealMessageBox, ShowsStyleAndAnswersWithTheOldNumbers)
     EXPECT_EQ(seen->title, "Exit Game?");
     EXPECT_EQ(seen->icon, c.icon);
     EXPECT_EQ(seen->buttons, c.buttons);
-    // The first button is the default, as on the old platform.
+    // The first button is the default: Enter gives its answer.
     EXPECT_EQ(seen->defaultButton, c.buttons.front());
     EXPECT_EQ(result, c.result);
 }
