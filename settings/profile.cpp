@@ -1,5 +1,6 @@
 #include "settings/profile.h"
 
+#include "files/atomicwrite.h"
 #include "files/files.h"
 
 #include <QByteArray>
@@ -22,16 +23,13 @@
 #include <optional>
 #include <utility>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
 #include <mutex>
-#include <random>
 
 namespace platform {
 namespace {
@@ -475,153 +473,6 @@ QString StorableValue(const QString& value)
 
 const QByteArray CrLf("\r\n");
 
-SaveFault& Fault()
-{
-    static SaveFault fault;
-    return fault;
-}
-
-// errno of the step's injected failure, or 0 to go ahead.
-int Injected(SaveStep step, std::size_t& bytes)
-{
-    const SaveFault& fault = Fault();
-    return fault ? fault(step, bytes) : 0;
-}
-
-int Injected(SaveStep step)
-{
-    std::size_t none = 0;
-    return Injected(step, none);
-}
-
-// Our own temporary files are the settings file's name, TempMark and six letters
-// or digits; nothing a player would call a backup.
-const QByteArray TempMark(".tmp-");
-constexpr int TempRandom = 6;
-
-bool IsOurTempName(const QByteArray& entry, const QByteArray& name)
-{
-    if (entry.size() != name.size() + TempMark.size() + TempRandom || !entry.startsWith(name + TempMark))
-        return false;
-    const QByteArrayView random = QByteArrayView(entry).last(TempRandom);
-    return std::all_of(random.begin(), random.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
-}
-
-// A save holds an flock on its temporary file while it writes, so one that is
-// still under way in another process is left alone; one whose saver was killed is
-// free and goes. Only regular files of our own user and our own name pattern.
-void RemoveLeftovers(const QByteArray& dir, const QByteArray& name)
-{
-    DIR* d = opendir(dir.constData());
-    if (!d)
-        return;
-    while (const dirent* e = readdir(d)) {
-        const QByteArray entry(e->d_name);
-        if (!IsOurTempName(entry, name))
-            continue;
-        const QByteArray path = dir + '/' + entry;
-        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1
-            && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(path.constData());
-        close(fd);
-    }
-    closedir(d);
-}
-
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    std::size_t left = std::size_t(bytes.size());
-    while (left > 0) {
-        std::size_t chunk = left;
-        if (const int e = Injected(SaveStep::Write, chunk)) {
-            errno = e;
-            return false;
-        }
-        const ssize_t n = write(fd, p, std::min(chunk, left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= std::size_t(n);
-    }
-    return true;
-}
-
-// Writes the bytes to a new file beside path and renames it over path only once
-// every byte is written and on the disk, so a full disk, a quota or an I/O error
-// leave the old file exactly as it was. A link is followed: its target is
-// replaced and the link stays.
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (target.isEmpty())
-        return false;
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
-    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
-    RemoveLeftovers(dir, name);
-
-    struct stat old {};
-    const bool hadOld = stat(targetName.constData(), &old) == 0;
-
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 rng(seed());
-    std::uniform_int_distribution<int> pick(0, int(sizeof(Letters)) - 2);
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = dir + '/' + name + TempMark;
-        for (int i = 0; i < TempRandom; ++i)
-            temp += Letters[pick(rng)];
-        if (const int e = Injected(SaveStep::Create)) {
-            errno = e;
-            return false;
-        }
-        fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    flock(fd, LOCK_EX | LOCK_NB); // marks it as in use for RemoveLeftovers elsewhere
-    if (hadOld)
-        fchmod(fd, old.st_mode & 07777); // the player's mode stays
-
-    bool ok = WriteAll(fd, bytes);
-    if (ok) {
-        const int e = Injected(SaveStep::Sync);
-        ok = e == 0 && fsync(fd) == 0;
-    }
-    // Some file systems report a failed write only when the file is closed.
-    const int closeFault = Injected(SaveStep::Close);
-    ok = close(fd) == 0 && closeFault == 0 && ok;
-    if (ok) {
-        const int e = Injected(SaveStep::Rename);
-        ok = e == 0 && rename(temp.constData(), targetName.constData()) == 0;
-    }
-    if (!ok) {
-        unlink(temp.constData());
-        return false;
-    }
-    // The new name on the disk too; the file is in place either way.
-    const int dirFd = open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return true;
-}
-
 } // namespace
 
 ProfileFile::ProfileFile(const QString& path) : path_(path)
@@ -913,7 +764,7 @@ bool ProfileFile::Commit()
         if (!Edited(edit.section, edit.key))
             SetString(edit.section, edit.key, edit.value);
     }
-    if (!ReplaceFile(path_, FileBytes())) {
+    if (!files::ReplaceFile(path_, FileBytes(), files::Replacement{files::Links::Follow, 0666})) {
         KeepUnsaved();
         return false;
     }
@@ -1007,11 +858,6 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 {
     ProfileFile profile(file);
     return profile.SetString(section, key, value) && profile.Commit();
-}
-
-void SetSaveFault(SaveFault fault)
-{
-    Fault() = std::move(fault);
 }
 
 QString ResolveProfilePath(const QString& directory, const QString& name)

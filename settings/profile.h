@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -138,13 +137,6 @@ int16_t GetPrivateProfileInt(const QString& section, const QString& key, int16_t
 // Returns false when the write failed; the file is then unchanged.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
-
-// Where a save can fail, for tests that make it fail there.
-enum class SaveStep { Create, Write, Sync, Close, Rename };
-// Called before each step of every save; a nonzero errno fails the step as the
-// system would. Before a write it may lower bytes to let a shorter write through.
-using SaveFault = std::function<int(SaveStep step, std::size_t& bytes)>;
-void SetSaveFault(SaveFault fault);
 
 // The path of name in directory, matching an existing file whose name differs only
 // in ASCII case; when none exists, name in lower case.
