@@ -146,7 +146,7 @@ int64_t ParseLeadingInt(QByteArrayView v)
     return negative ? -acc : acc;
 }
 
-// Digits, signs and blanks are the same bytes in every held form.
+// Digits, signs and blanks are the same bytes in every form a value is held in.
 template <typename Int>
 Int IntValue(const QByteArray* value, Int def)
 {
@@ -171,8 +171,8 @@ bool StorableName(const QString& name, bool isKey)
     return !name.isEmpty() && !name.contains(u'=') && name.front() != u'[' && name.front() != u';';
 }
 
-// The old platform wrote a value's line breaks raw, so a player's name could
-// smuggle new keys or sections into the file; they become blanks instead.
+// A value's line breaks written raw would let a player's name smuggle new keys
+// or sections into the file; they become blanks instead.
 QString StorableValue(const QString& value)
 {
     QString v = value;
@@ -241,7 +241,7 @@ QString ProfileFile::Decode(QByteArrayView bytes, Decoding decoding)
     return Utf16UnitsFromBytes(bytes);
 }
 
-// Decided line by line: a file that an older editor added a line to holds both.
+// Decided line by line: a file that an editor in another encoding added a line to holds both.
 ProfileFile::Decoding ProfileFile::LineDecoding(QByteArrayView line) const
 {
     if (encoding_ != Encoding::EightBit)
@@ -309,8 +309,8 @@ int16_t ProfileFile::GetInt16(const QString& section, const QString& key, int16_
     return IntValue<int16_t>(found ? &found->value : nullptr, def);
 }
 
-// An old file in Windows-1252 stays readable by the older program that shares
-// it: while every line beyond ASCII is Windows-1252, so are the lines written.
+// A file in Windows-1252 stays readable by the Windows programs that share it:
+// while every line beyond ASCII is Windows-1252, so are the lines written.
 // A UTF-8 byte-order mark says the file is UTF-8.
 bool ProfileFile::WritesCp1252()
 {
@@ -387,7 +387,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
     if (!readable_ || !whole_)
         return false; // never replace what we could not read whole
 
-    // New lines end in CRLF as the old platform wrote them, whatever the file's
+    // New lines end in CRLF as Windows programs write them, whatever the file's
     // own endings; the reader takes any mix. The encoding is chosen from the
     // file as it stands before this write.
     const QString cooked = StorableValue(value);

@@ -47,6 +47,6 @@ std::optional<QByteArray> EncodeCp1252(QStringView text);
 // file, and every code unit, even a lone surrogate, goes back to exactly its own
 // bytes.
 QByteArray Utf16UnitsAsBytes(QStringView units);
-QString Utf16UnitsFromBytes(QByteArrayView bytes); // never fails on what Utf16UnitsAsBytes made
+QString Utf16UnitsFromBytes(QByteArrayView bytes);
 
 } // namespace platform::ini
