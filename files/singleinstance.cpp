@@ -65,11 +65,11 @@ int OpenLockFile(const QByteArray& path)
 // Lock paths this process holds. A record lock does not keep out its own
 // process, and closing any descriptor of the file would drop it, so a second
 // claim from within the process is answered here and never opens the file.
-std::mutex HeldMutex;
-std::set<QString>& Held()
+std::mutex LocksOfThisProcessMutex;
+std::set<QString>& LocksOfThisProcess()
 {
-    static std::set<QString> held;
-    return held;
+    static std::set<QString> paths;
+    return paths;
 }
 
 } // namespace
@@ -80,10 +80,10 @@ SingleInstance::~SingleInstance()
 {
     if (!holds_)
         return;
-    const std::lock_guard<std::mutex> hold(HeldMutex);
+    const std::lock_guard<std::mutex> hold(LocksOfThisProcessMutex);
     if (fd_ >= 0)
         close(fd_); // the lock goes with it; the file stays for the next copy
-    Held().erase(path_);
+    LocksOfThisProcess().erase(path_);
 }
 
 bool SingleInstance::TryLock()
@@ -93,8 +93,8 @@ bool SingleInstance::TryLock()
         holds_ = true;
         return true;
     }
-    const std::lock_guard<std::mutex> hold(HeldMutex);
-    if (Held().count(path_) != 0)
+    const std::lock_guard<std::mutex> hold(LocksOfThisProcessMutex);
+    if (LocksOfThisProcess().count(path_) != 0)
         return false;
     int fd = OpenLockFile(QFile::encodeName(path_));
     if (fd >= 0) {
@@ -123,7 +123,7 @@ bool SingleInstance::TryLock()
     // the game runs unguarded rather than not at all.
     fd_ = fd;
     holds_ = true;
-    Held().insert(path_);
+    LocksOfThisProcess().insert(path_);
     return true;
 }
 

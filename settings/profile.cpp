@@ -1,13 +1,15 @@
 #include "settings/profile.h"
 
+#include "files/atomicwrite.h"
 #include "files/files.h"
+#include "settings/profileencoding.h"
+#include "settings/profilelines.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QChar>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -16,326 +18,37 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <map>
 #include <mutex>
-#include <random>
 
 namespace platform {
+
+using ini::CookedValue;
+using ini::IsAscii;
+using ini::IsBlank;
+using ini::IsUtf8;
+using ini::Line;
+using ini::LineKind;
+using ini::LineScanner;
+using ini::SameName;
+using ini::Trimmed;
+using ini::TrimmedBy;
+using ini::Unit;
+using ini::Utf16BeBom;
+using ini::Utf16LeBom;
+using ini::Utf16UnitsAsBytes;
+using ini::Utf16UnitsFromBytes;
+using ini::Utf8Bom;
+
 namespace {
-
-// The blanks the old reader trimmed: space, the control blanks and the Ctrl+Z
-// that DOS editors left at the end of a file. CR and LF are not among them
-// because they end lines before any trimming.
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\x1A';
-}
-
-template <typename View, typename Blank>
-View TrimmedBy(View v, Blank blank)
-{
-    qsizetype b = 0;
-    qsizetype e = v.size();
-    while (b < e && blank(v[b]))
-        ++b;
-    while (e > b && blank(v[e - 1]))
-        --e;
-    return v.sliced(b, e - b);
-}
-
-QByteArrayView Trimmed(QByteArrayView v)
-{
-    return TrimmedBy(v, IsBlank);
-}
-
-char16_t Unit(char c)
-{
-    return static_cast<unsigned char>(c);
-}
-
-char16_t Unit(QChar c)
-{
-    return c.unicode();
-}
-
-char16_t AsciiLower(char16_t c)
-{
-    return (c >= u'A' && c <= u'Z') ? char16_t(c - u'A' + u'a') : c;
-}
-
-// Names as bytes of ASCII or as text; only ASCII letters fold.
-template <typename A, typename B>
-bool SameName(const A& a, const B& b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        if (AsciiLower(Unit(a[i])) != AsciiLower(Unit(b[i])))
-            return false;
-    }
-    return true;
-}
-
-bool IsAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return Unit(c) < 0x80; });
-}
-
-// Strict UTF-8: shortest forms only, no surrogates, nothing beyond U+10FFFF.
-bool IsUtf8(QByteArrayView bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    qsizetype i = 0;
-    while (i < n) {
-        const unsigned char b0 = p[i];
-        if (b0 < 0x80) {
-            ++i;
-            continue;
-        }
-        int len = 0;
-        unsigned char lo = 0x80; // the range of the second byte
-        unsigned char hi = 0xBF;
-        if (b0 >= 0xC2 && b0 <= 0xDF) {
-            len = 2;
-        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-            len = 3;
-            lo = b0 == 0xE0 ? 0xA0 : lo;
-            hi = b0 == 0xED ? 0x9F : hi;
-        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-            len = 4;
-            lo = b0 == 0xF0 ? 0x90 : lo;
-            hi = b0 == 0xF4 ? 0x8F : hi;
-        } else {
-            return false;
-        }
-        if (n - i < len || p[i + 1] < lo || p[i + 1] > hi)
-            return false;
-        for (int k = 2; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80)
-                return false;
-        }
-        i += len;
-    }
-    return true;
-}
-
-// Windows-1252 from 0x80 to 0x9F. The five bytes that the code page leaves
-// undefined (81, 8D, 8F, 90, 9D) stand for the C1 controls of the same number,
-// as the usual best-fit tables have it, so every byte reads as a character and
-// is written back as itself.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
-QString DecodeCp1252(QByteArrayView bytes)
-{
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const char16_t b = Unit(bytes[i]);
-        d[i] = QChar(b >= 0x80 && b < 0xA0 ? Cp1252High[b - 0x80] : b);
-    }
-    return out;
-}
-
-// The text in Windows-1252, or nothing when a character has no byte there.
-std::optional<QByteArray> EncodeCp1252(QStringView text)
-{
-    QByteArray out(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-            out[i] = char(c);
-            continue;
-        }
-        const char16_t* hit = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
-        if (hit == std::end(Cp1252High))
-            return std::nullopt;
-        out[i] = char(0x80 + (hit - std::begin(Cp1252High)));
-    }
-    return out;
-}
-
-// A UTF-16 file is held with each code unit encoded on its own the way UTF-8
-// encodes a character below U+10000, surrogates included (as CESU-8 does). The
-// line machinery then sees the same ASCII structure as in an 8-bit file, and
-// every code unit, even a lone surrogate, goes back to exactly its own bytes.
-QByteArray HeldFromUnits(QStringView units)
-{
-    QByteArray out;
-    out.reserve(units.size());
-    for (const QChar c : units) {
-        const char16_t u = c.unicode();
-        if (u < 0x80) {
-            out += char(u);
-        } else if (u < 0x800) {
-            out += char(0xC0 | (u >> 6));
-            out += char(0x80 | (u & 0x3F));
-        } else {
-            out += char(0xE0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
-
-QString UnitsFromHeld(QByteArrayView held)
-{
-    QString out;
-    out.reserve(held.size());
-    qsizetype i = 0;
-    const qsizetype n = held.size();
-    while (i < n) {
-        const char16_t b0 = Unit(held[i]);
-        if (b0 < 0x80) {
-            out += QChar(b0);
-            i += 1;
-        } else if ((b0 & 0xE0) == 0xC0 && i + 1 < n) {
-            out += QChar(char16_t(((b0 & 0x1F) << 6) | (Unit(held[i + 1]) & 0x3F)));
-            i += 2;
-        } else if (i + 2 < n) {
-            const char16_t mid = Unit(held[i + 1]) & 0x3F;
-            out += QChar(char16_t(((b0 & 0x0F) << 12) | (mid << 6) | (Unit(held[i + 2]) & 0x3F)));
-            i += 3;
-        } else {
-            break; // never made by HeldFromUnits
-        }
-    }
-    return out;
-}
-
-const QByteArrayView Utf8Bom("\xEF\xBB\xBF");
-const QByteArrayView Utf16LeBom("\xFF\xFE");
-const QByteArrayView Utf16BeBom("\xFE\xFF");
-
-enum class LineKind { Blank, Comment, Section, Key, Other };
-
-struct Line {
-    qsizetype start = 0;      // first byte of the line
-    qsizetype contentEnd = 0; // first byte of its ending (or the end of the data)
-    qsizetype end = 0;        // first byte after its ending
-    LineKind kind = LineKind::Blank;
-    QByteArrayView content;   // the bytes from start to contentEnd
-    QByteArrayView name;      // section or key name, trimmed
-    QByteArrayView rawValue;  // everything after the key's '='
-};
-
-// Walks the lines that start in [from, to) of the data. CRLF, LF and CR each end
-// a line. Indentation is skipped before a line is classified, since people indent
-// hand-edited files; "  [Section]" and "  ; note" are a header and a comment.
-// Line ends are found with memchr: a settings file replaced by megabytes of junk
-// must not slow the start-up down.
-class LineScanner {
-public:
-    LineScanner(QByteArrayView data, qsizetype from, qsizetype to) : data_(data), pos_(from), to_(to) {}
-
-    std::optional<Line> next()
-    {
-        if (pos_ >= to_)
-            return std::nullopt;
-        Line line;
-        line.start = pos_;
-        qsizetype i = LineEnd(pos_);
-        line.contentEnd = i;
-        if (i < to_) {
-            if (data_[i] == '\r' && i + 1 < to_ && data_[i + 1] == '\n')
-                i += 2;
-            else
-                i += 1;
-        }
-        line.end = i;
-        pos_ = i;
-        line.content = data_.sliced(line.start, line.contentEnd - line.start);
-        Classify(line);
-        return line;
-    }
-
-private:
-    void Classify(Line& line) const
-    {
-        QByteArrayView text = line.content;
-        qsizetype b = 0;
-        while (b < text.size() && IsBlank(text[b]))
-            ++b;
-        text = text.sliced(b);
-        if (text.isEmpty()) {
-            line.kind = LineKind::Blank;
-            return;
-        }
-        if (text[0] == '[') {
-            const qsizetype close = text.lastIndexOf(']');
-            if (close > 0) {
-                line.kind = LineKind::Section;
-                line.name = Trimmed(text.sliced(1, close - 1));
-                return;
-            }
-        }
-        if (text[0] == ';') {
-            line.kind = LineKind::Comment;
-            return;
-        }
-        const qsizetype eq = text.indexOf('=');
-        if (eq < 0) {
-            line.kind = LineKind::Other;
-            return;
-        }
-        line.kind = LineKind::Key;
-        line.name = Trimmed(text.first(eq));
-        line.rawValue = text.sliced(eq + 1);
-    }
-
-    qsizetype Find(char c, qsizetype from) const
-    {
-        const void* hit = std::memchr(data_.data() + from, c, size_t(to_ - from));
-        return hit ? static_cast<const char*>(hit) - data_.data() : to_;
-    }
-
-    // The first CR or LF at or after from, or to_.
-    qsizetype LineEnd(qsizetype from)
-    {
-        if (nextCr_ < from)
-            nextCr_ = Find('\r', from);
-        if (nextLf_ < from)
-            nextLf_ = Find('\n', from);
-        return std::min(nextCr_, nextLf_);
-    }
-
-    QByteArrayView data_;
-    qsizetype pos_;
-    qsizetype to_;
-    qsizetype nextCr_ = -1;
-    qsizetype nextLf_ = -1;
-};
-
-// A value as the reader hands it out: up to a NUL, trimmed, one pair of
-// matching quotes removed.
-QByteArrayView CookedValue(QByteArrayView raw)
-{
-    const qsizetype nul = raw.indexOf('\0');
-    if (nul >= 0)
-        raw = raw.first(nul);
-    raw = Trimmed(raw);
-    if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front())
-        raw = raw.sliced(1, raw.size() - 2);
-    return raw;
-}
 
 // What a read of the settings file gives: its bytes, up to ReadLimit of them.
 struct ReadResult {
@@ -433,7 +146,7 @@ int64_t ParseLeadingInt(QByteArrayView v)
     return negative ? -acc : acc;
 }
 
-// Digits, signs and blanks are the same bytes in every held form.
+// Digits, signs and blanks are the same bytes in every form a value is held in.
 template <typename Int>
 Int IntValue(const QByteArray* value, Int def)
 {
@@ -458,8 +171,8 @@ bool StorableName(const QString& name, bool isKey)
     return !name.isEmpty() && !name.contains(u'=') && name.front() != u'[' && name.front() != u';';
 }
 
-// The old platform wrote a value's line breaks raw, so a player's name could
-// smuggle new keys or sections into the file; they become blanks instead.
+// A value's line breaks written raw would let a player's name smuggle new keys
+// or sections into the file; they become blanks instead.
 QString StorableValue(const QString& value)
 {
     QString v = value;
@@ -474,153 +187,6 @@ QString StorableValue(const QString& value)
 }
 
 const QByteArray CrLf("\r\n");
-
-SaveFault& Fault()
-{
-    static SaveFault fault;
-    return fault;
-}
-
-// errno of the step's injected failure, or 0 to go ahead.
-int Injected(SaveStep step, std::size_t& bytes)
-{
-    const SaveFault& fault = Fault();
-    return fault ? fault(step, bytes) : 0;
-}
-
-int Injected(SaveStep step)
-{
-    std::size_t none = 0;
-    return Injected(step, none);
-}
-
-// Our own temporary files are the settings file's name, TempMark and six letters
-// or digits; nothing a player would call a backup.
-const QByteArray TempMark(".tmp-");
-constexpr int TempRandom = 6;
-
-bool IsOurTempName(const QByteArray& entry, const QByteArray& name)
-{
-    if (entry.size() != name.size() + TempMark.size() + TempRandom || !entry.startsWith(name + TempMark))
-        return false;
-    const QByteArrayView random = QByteArrayView(entry).last(TempRandom);
-    return std::all_of(random.begin(), random.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    });
-}
-
-// A save holds an flock on its temporary file while it writes, so one that is
-// still under way in another process is left alone; one whose saver was killed is
-// free and goes. Only regular files of our own user and our own name pattern.
-void RemoveLeftovers(const QByteArray& dir, const QByteArray& name)
-{
-    DIR* d = opendir(dir.constData());
-    if (!d)
-        return;
-    while (const dirent* e = readdir(d)) {
-        const QByteArray entry(e->d_name);
-        if (!IsOurTempName(entry, name))
-            continue;
-        const QByteArray path = dir + '/' + entry;
-        const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && st.st_nlink == 1
-            && flock(fd, LOCK_EX | LOCK_NB) == 0)
-            unlink(path.constData());
-        close(fd);
-    }
-    closedir(d);
-}
-
-bool WriteAll(int fd, const QByteArray& bytes)
-{
-    const char* p = bytes.constData();
-    std::size_t left = std::size_t(bytes.size());
-    while (left > 0) {
-        std::size_t chunk = left;
-        if (const int e = Injected(SaveStep::Write, chunk)) {
-            errno = e;
-            return false;
-        }
-        const ssize_t n = write(fd, p, std::min(chunk, left));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        left -= std::size_t(n);
-    }
-    return true;
-}
-
-// Writes the bytes to a new file beside path and renames it over path only once
-// every byte is written and on the disk, so a full disk, a quota or an I/O error
-// leave the old file exactly as it was. A link is followed: its target is
-// replaced and the link stays.
-bool ReplaceFile(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.canonicalFilePath() : info.absoluteFilePath();
-    if (target.isEmpty())
-        return false;
-    const QByteArray targetName = QFile::encodeName(target);
-    const QByteArray dir = QFile::encodeName(QFileInfo(target).absolutePath());
-    const QByteArray name = QFile::encodeName(QFileInfo(target).fileName());
-    RemoveLeftovers(dir, name);
-
-    struct stat old {};
-    const bool hadOld = stat(targetName.constData(), &old) == 0;
-
-    static const char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 rng(seed());
-    std::uniform_int_distribution<int> pick(0, int(sizeof(Letters)) - 2);
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temp = dir + '/' + name + TempMark;
-        for (int i = 0; i < TempRandom; ++i)
-            temp += Letters[pick(rng)];
-        if (const int e = Injected(SaveStep::Create)) {
-            errno = e;
-            return false;
-        }
-        fd = open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY, 0666);
-        if (fd < 0 && errno != EEXIST)
-            return false;
-    }
-    if (fd < 0)
-        return false;
-    flock(fd, LOCK_EX | LOCK_NB); // marks it as in use for RemoveLeftovers elsewhere
-    if (hadOld)
-        fchmod(fd, old.st_mode & 07777); // the player's mode stays
-
-    bool ok = WriteAll(fd, bytes);
-    if (ok) {
-        const int e = Injected(SaveStep::Sync);
-        ok = e == 0 && fsync(fd) == 0;
-    }
-    // Some file systems report a failed write only when the file is closed.
-    const int closeFault = Injected(SaveStep::Close);
-    ok = close(fd) == 0 && closeFault == 0 && ok;
-    if (ok) {
-        const int e = Injected(SaveStep::Rename);
-        ok = e == 0 && rename(temp.constData(), targetName.constData()) == 0;
-    }
-    if (!ok) {
-        unlink(temp.constData());
-        return false;
-    }
-    // The new name on the disk too; the file is in place either way.
-    const int dirFd = open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -642,7 +208,7 @@ ProfileFile::ProfileFile(const QString& path) : path_(path)
             units[i] = QChar(char16_t(Unit(data_[at + low]) | (Unit(data_[at + 1 - low]) << 8)));
         }
         tail_ = data_.sliced(2 + 2 * units.size());
-        data_ = HeldFromUnits(units);
+        data_ = Utf16UnitsAsBytes(units);
     } else if (data_.startsWith(Utf8Bom)) {
         bodyStart_ = Utf8Bom.size(); // a byte-order mark is no line
     }
@@ -668,14 +234,14 @@ QString ProfileFile::Decode(QByteArrayView bytes, Decoding decoding)
         // A U+FEFF inside the file is a character of the value, not a mark to drop.
         return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
     case Decoding::Cp1252:
-        return DecodeCp1252(bytes);
+        return ini::DecodeCp1252(bytes);
     case Decoding::Units16:
         break;
     }
-    return UnitsFromHeld(bytes);
+    return Utf16UnitsFromBytes(bytes);
 }
 
-// Decided line by line: a file that an older editor added a line to holds both.
+// Decided line by line: a file that an editor in another encoding added a line to holds both.
 ProfileFile::Decoding ProfileFile::LineDecoding(QByteArrayView line) const
 {
     if (encoding_ != Encoding::EightBit)
@@ -743,8 +309,8 @@ int16_t ProfileFile::GetInt16(const QString& section, const QString& key, int16_
     return IntValue<int16_t>(found ? &found->value : nullptr, def);
 }
 
-// An old file in Windows-1252 stays readable by the older program that shares
-// it: while every line beyond ASCII is Windows-1252, so are the lines written.
+// A file in Windows-1252 stays readable by the Windows programs that share it:
+// while every line beyond ASCII is Windows-1252, so are the lines written.
 // A UTF-8 byte-order mark says the file is UTF-8.
 bool ProfileFile::WritesCp1252()
 {
@@ -762,9 +328,9 @@ bool ProfileFile::WritesCp1252()
 QByteArray ProfileFile::Encode(const QString& line, bool cp1252) const
 {
     if (encoding_ != Encoding::EightBit)
-        return HeldFromUnits(line);
+        return Utf16UnitsAsBytes(line);
     if (cp1252) {
-        std::optional<QByteArray> bytes = EncodeCp1252(line);
+        std::optional<QByteArray> bytes = ini::EncodeCp1252(line);
         if (bytes && (IsAscii(*bytes) || !IsUtf8(*bytes)))
             return *bytes;
     }
@@ -821,7 +387,7 @@ bool ProfileFile::SetString(const QString& section, const QString& key, const QS
     if (!readable_ || !whole_)
         return false; // never replace what we could not read whole
 
-    // New lines end in CRLF as the old platform wrote them, whatever the file's
+    // New lines end in CRLF as Windows programs write them, whatever the file's
     // own endings; the reader takes any mix. The encoding is chosen from the
     // file as it stands before this write.
     const QString cooked = StorableValue(value);
@@ -885,7 +451,7 @@ QByteArray ProfileFile::FileBytes() const
     if (encoding_ == Encoding::EightBit)
         return data_;
     const bool le = encoding_ == Encoding::Utf16LE;
-    const QString units = UnitsFromHeld(data_);
+    const QString units = Utf16UnitsFromBytes(data_);
     QByteArray out = (le ? Utf16LeBom : Utf16BeBom).toByteArray();
     out.reserve(out.size() + 2 * units.size() + tail_.size());
     for (const QChar c : units) {
@@ -913,7 +479,7 @@ bool ProfileFile::Commit()
         if (!Edited(edit.section, edit.key))
             SetString(edit.section, edit.key, edit.value);
     }
-    if (!ReplaceFile(path_, FileBytes())) {
+    if (!files::ReplaceFile(path_, FileBytes(), files::Replacement{files::Links::Follow, 0666})) {
         KeepUnsaved();
         return false;
     }
@@ -1007,11 +573,6 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 {
     ProfileFile profile(file);
     return profile.SetString(section, key, value) && profile.Commit();
-}
-
-void SetSaveFault(SaveFault fault)
-{
-    Fault() = std::move(fault);
 }
 
 QString ResolveProfilePath(const QString& directory, const QString& name)

@@ -1,10 +1,10 @@
 #pragma once
 
-// INI profile functions with the semantics that files written by the old platform
+// INI profile functions with the semantics that files written by Windows programs
 // and edited by hand rely on. Section and key names compare without regard to
 // ASCII case. A file that starts with a UTF-16 byte-order mark is UTF-16 in that
 // byte order; in any other file each line is UTF-8 when it is valid UTF-8 and
-// Windows-1252 when it is not, so that files from older editors lose nothing.
+// Windows-1252 when it is not, so that files from editors on Windows lose nothing.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -12,7 +12,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -110,8 +109,8 @@ private:
     bool changed_ = false;
     Encoding encoding_ = Encoding::EightBit;
     // An 8-bit file's bytes, a UTF-8 byte-order mark included (bodyStart_ skips
-    // it); a UTF-16 file's code units after its mark, in the held form described
-    // in profile.cpp, with an odd last byte kept aside in tail_.
+    // it); a UTF-16 file's code units after its mark, in the one-unit-per-character
+    // form of profileencoding.h, with an odd last byte kept aside in tail_.
     QByteArray data_;
     qsizetype bodyStart_ = 0;
     QByteArray tail_;
@@ -138,13 +137,6 @@ int16_t GetPrivateProfileInt(const QString& section, const QString& key, int16_t
 // Returns false when the write failed; the file is then unchanged.
 bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
-
-// Where a save can fail, for tests that make it fail there.
-enum class SaveStep { Create, Write, Sync, Close, Rename };
-// Called before each step of every save; a nonzero errno fails the step as the
-// system would. Before a write it may lower bytes to let a shorter write through.
-using SaveFault = std::function<int(SaveStep step, std::size_t& bytes)>;
-void SetSaveFault(SaveFault fault);
 
 // The path of name in directory, matching an existing file whose name differs only
 // in ASCII case; when none exists, name in lower case.
