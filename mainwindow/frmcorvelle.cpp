@@ -40,6 +40,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <string>
+
 namespace mainwindow {
 
 namespace {
@@ -379,15 +381,18 @@ void frmCorvelle::PrepareFirstDeal()
             twin.render(&scratch);
         }
     };
-    // What a Deal into the empty table leaves: nine cards out, or ten with the extra.
-    QString cardsLeft = lblCardsLeft->text();
-    while (!cardsLeft.isEmpty() && cardsLeft.back().isDigit())
-        cardsLeft.chop(1);
-    const int inDeck = 53 - game_.NextCard;
+    // What the rules say the Deal will leave: the tableau filled, or the extra card
+    // dealt as well.
+    const game::DealCaptions after = game_.CaptionsAfterDeal();
+    QStringList cardsLeft;
+    for (const std::string& caption : {after.cardsLeft, after.cardsLeftWithExtra}) {
+        if (!caption.empty())
+            cardsLeft << FromUtf8(caption);
+    }
     QLabel label;
-    drawAs(*lblCardsLeft, label, {cardsLeft + QString::number(inDeck - 9), cardsLeft + QString::number(inDeck - 10)});
+    drawAs(*lblCardsLeft, label, cardsLeft);
     StatusPanel panel;
-    drawAs(*panMessage, panel, {FromUtf8(game::PairHint)});
+    drawAs(*panMessage, panel, {FromUtf8(after.message)});
 }
 
 // --- what the rules ask of the table
