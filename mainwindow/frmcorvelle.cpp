@@ -170,7 +170,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     , places_(places)
     , boxes_(boxes)
     , game_(library, *this)
-    , gameClipboard_(*clipboard::Of(QCoreApplication::instance()))
+    , gameClipboard_(*clipboard::GameClipboardOf(QCoreApplication::instance()))
 {
     setObjectName(QStringLiteral("frmCorvelle"));
     setWindowTitle(QString::fromLatin1(platform::AppTitle));
