@@ -61,7 +61,7 @@ constexpr std::array<TwipsBox, 10> PlaceBoxes{{
     {2550, 150, CardWidth, CardHeight},
     {3750, 150, CardWidth, CardHeight},
     {1350, 1725, CardWidth, CardHeight},
-    {2550, 1740, CardWidth, CardHeight}, // one pixel lower than its neighbours, as it always was
+    {2550, 1740, CardWidth, CardHeight}, // one pixel lower than its neighbours, by design
     {3750, 1725, CardWidth, CardHeight},
     {1350, 3300, CardWidth, CardHeight},
     {2550, 3300, CardWidth, CardHeight},
@@ -565,8 +565,8 @@ void frmCorvelle::showEvent(QShowEvent* event)
         return;
     firstDealPrepared_ = true;
     // Once the window has been asked for, while the display prepares it: the map
-    // has gone out, so start-up does not wait for this, and a Deal pressed the
-    // moment the window shows no longer does either.
+    // has gone out, so start-up does not wait for this, and it is done before a
+    // Deal pressed the moment the window shows.
     QTimer::singleShot(0, this, &frmCorvelle::PrepareFirstDeal);
 }
 
