@@ -29,7 +29,9 @@
 #include <zlib.h>
 
 namespace vbcards {
+namespace {
 
+// The deck's element for card code 1..52: "1_club" ... "king_spade".
 QString DeckElement(int code)
 {
     static const char* const suits[] = {"club", "diamond", "heart", "spade"};
@@ -40,6 +42,8 @@ QString DeckElement(int code)
         return QLatin1String(courts[rank - 11]) + u'_' + suit;
     return QString::number(rank) + u'_' + suit;
 }
+
+} // namespace
 
 QString FindDeck()
 {
@@ -251,12 +255,6 @@ Faces PaintDeckFaces(const QString& path, qreal dpr, const DeckLimits& limits, c
     if (clock.elapsed() > limits.paintBudget.count())
         return {};
     return faces;
-}
-
-Faces PaintDeckFaces(qreal dpr)
-{
-    const QString path = FindDeck();
-    return path.isEmpty() ? Faces{} : PaintDeckFaces(path, dpr);
 }
 
 namespace {

@@ -86,8 +86,13 @@ void BM_RenderFace(benchmark::State& state)
 void BM_PaintDeckFaces(benchmark::State& state)
 {
     const qreal dpr = state.range(0) / 10.0;
+    const QString deck = vbcards::FindDeck();
+    if (deck.isEmpty()) {
+        state.SkipWithError("no card deck is installed");
+        return;
+    }
     for (auto _ : state) {
-        const auto faces = vbcards::PaintDeckFaces(dpr);
+        const auto faces = vbcards::PaintDeckFaces(deck, dpr);
         if (faces.front().isNull()) {
             state.SkipWithError("no readable card deck is installed");
             break;
