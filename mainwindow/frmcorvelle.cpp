@@ -205,41 +205,32 @@ frmCorvelle::~frmCorvelle() = default;
 
 void frmCorvelle::createActions()
 {
-    mnuNewGame = new QAction(QStringLiteral("&New Game"), this);
-    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
-    connect(mnuNewGame, &QAction::triggered, this, &frmCorvelle::mnuNewGame_Click);
-
-    mnuDeal = new QAction(QStringLiteral("&Deal"), this);
-    mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
-    connect(mnuDeal, &QAction::triggered, this, &frmCorvelle::cmdDeal_Click);
-
-    mnuHighScores = new QAction(QStringLiteral("&High Scores"), this);
-    mnuHighScores->setObjectName(QStringLiteral("mnuHighScores"));
-    connect(mnuHighScores, &QAction::triggered, this, &frmCorvelle::mnuHighScores_Click);
-
-    mnuExit = new QAction(QStringLiteral("E&xit"), this);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    const auto makeAction = [this](const QString& caption, const QString& name, auto handler) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuNewGame = makeAction(QStringLiteral("&New Game"), QStringLiteral("mnuNewGame"), &frmCorvelle::mnuNewGame_Click);
+    mnuDeal = makeAction(QStringLiteral("&Deal"), QStringLiteral("mnuDeal"), &frmCorvelle::cmdDeal_Click);
+    mnuHighScores =
+        makeAction(QStringLiteral("&High Scores"), QStringLiteral("mnuHighScores"), &frmCorvelle::mnuHighScores_Click);
+    mnuExit = makeAction(QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &QWidget::close);
 
     for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
-        QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), this);
-        action->setObjectName(QStringLiteral("mnuBack(%1)").arg(i));
-        connect(action, &QAction::triggered, this, [this, i] { mnuBack_Click(i); });
-        mnuBack[i] = action;
+        mnuBack[i] = makeAction(QString::fromLatin1(BackCaptions[i]), QStringLiteral("mnuBack(%1)").arg(i),
+                                [this, i] { mnuBack_Click(i); });
     }
     CheckBack(0);
 
-    mnuHowToPlay = new QAction(QStringLiteral("&How to Play"), this);
-    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
+    mnuHowToPlay =
+        makeAction(QStringLiteral("&How to Play"), QStringLiteral("mnuHowToPlay"), &frmCorvelle::mnuHowToPlay_Click);
     mnuHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHowToPlay->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuHowToPlay, &QAction::triggered, this, &frmCorvelle::mnuHowToPlay_Click);
     // Held by the window too, so F1 works wherever the focus is in it.
     addAction(mnuHowToPlay);
 
-    mnuAbout = new QAction(QStringLiteral("&About Corvelle"), this);
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    connect(mnuAbout, &QAction::triggered, this, &frmCorvelle::mnuAbout_Click);
+    mnuAbout = makeAction(QStringLiteral("&About Corvelle"), QStringLiteral("mnuAbout"), &frmCorvelle::mnuAbout_Click);
 }
 
 void frmCorvelle::createMenus()
