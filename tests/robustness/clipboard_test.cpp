@@ -59,7 +59,7 @@ TEST_F(CardLibraryTagTest, EveryPictureHandedOverNamesItself)
 
 class ForeignImageTest : public TableTest {
 protected:
-    static clipboard::GameClipboard& Held() { return *clipboard::Of(QCoreApplication::instance()); }
+    static clipboard::GameClipboard& Held() { return *clipboard::GameClipboardOf(QCoreApplication::instance()); }
 };
 
 TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
