@@ -2,6 +2,7 @@
 // outer rectangle below is read from the X server (the window manager's frame
 // where there is one), never from what the program believes.
 #include "windowing/msgbox.h"
+#include "windowing/windowframe.h"
 #include "windowing/xcb.h"
 #include "tests/support/waits.h"
 #include "tests/support/xcbclient.h"
@@ -370,6 +371,7 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
     QWidget window;
     MakeMainWindow(window);
     FrameMoves moves;
+    platform::OfferWindowFunctions(window);
     winutil::RestoreWindowPlacement(places, window, "Window");
     window.show();
     const QRect outer = x.Settled(window);
@@ -477,6 +479,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     };
     QWidget main;
     MakeMainWindow(main);
+    platform::OfferWindowFunctions(main);
     winutil::RestoreWindowPlacement(places, main, "Window");
     main.show();
     x.Settled(main);
