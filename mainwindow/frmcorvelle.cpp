@@ -13,6 +13,7 @@
 #include "windowing/titlebar.h"
 #include "windowing/twips.h"
 #include "windowing/waylandwindow.h"
+#include "windowing/windowframe.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
 #include "winutil/placement.h"
@@ -340,6 +341,8 @@ void frmCorvelle::Form_Load()
     CheckBack(0);
     game_.Shuffle();
     game_.ResetGame();
+    // Its size is fixed by now, and it has not been shown.
+    platform::OfferWindowFunctions(*this);
     winutil::RestoreWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
     UpdateAccessibility();
 }

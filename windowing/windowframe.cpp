@@ -14,11 +14,14 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <poll.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace platform {
@@ -29,19 +32,57 @@ namespace {
 // request and never answers costs little.
 constexpr auto FrameRequestTimeout = std::chrono::milliseconds(300);
 
-const char* const FrameExtentsAtom = "_NET_FRAME_EXTENTS";
-
-// _NET_FRAME_EXTENTS, in device pixels: left, right, top, bottom.
-std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t w)
+// _NET_FRAME_EXTENTS, in device pixels.
+std::optional<QMargins> FrameExtents(xcb::Ewmh& ewmh, xcb_window_t w)
 {
-    const std::vector<uint32_t> v =
-        xcb::Property32(c, w, xcb::ExistingAtom(c, FrameExtentsAtom), XCB_ATOM_CARDINAL, 4);
-    if (v.size() != 4)
+    const std::optional<xcb_ewmh_get_extents_reply_t> e = ewmh.FrameExtents(w);
+    if (!e)
         return std::nullopt;
-    return QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    return QMargins(int(e->left), int(e->top), int(e->right), int(e->bottom));
 }
 
-QMargins Logical(const QMargins& m, const QWidget& window)
+struct Disconnect {
+    void operator()(xcb_connection_t* c) const { xcb_disconnect(c); }
+};
+
+// Asks the window manager for the frame of a window not yet mapped and waits for
+// its answer, at most FrameRequestTimeout. The property's change is read on a
+// connection of our own: on Qt's, its reader thread takes every event, and the GUI
+// thread sees them only from the event loop, which must not run here.
+std::optional<QMargins> AskedFrameExtents(xcb::Ewmh& ewmh, xcb_window_t w)
+{
+    const std::unique_ptr<xcb_connection_t, Disconnect> own(xcb_connect(nullptr, nullptr));
+    if (xcb_connection_has_error(own.get()))
+        return std::nullopt;
+    // Checked, so that the server has taken it before the manager can be asked,
+    // and so that a window this connection cannot see ends the wait at once.
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    if (xcb::Reply<xcb_generic_error_t> error{xcb_request_check(
+            own.get(), xcb_change_window_attributes_checked(own.get(), w, XCB_CW_EVENT_MASK, &mask))})
+        return std::nullopt;
+    ewmh.RequestFrameExtents(w);
+
+    const auto deadline = std::chrono::steady_clock::now() + FrameRequestTimeout;
+    const xcb_atom_t atom = ewmh.atoms()._NET_FRAME_EXTENTS;
+    for (;;) {
+        while (const xcb::Reply<xcb_generic_event_t> event{xcb_poll_for_event(own.get())}) {
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
+                continue;
+            const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+            if (notify->window != w || notify->atom != atom || notify->state != XCB_PROPERTY_NEW_VALUE)
+                continue;
+            if (const std::optional<QMargins> m = FrameExtents(ewmh, w))
+                return m;
+        }
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || xcb_connection_has_error(own.get()))
+            return std::nullopt;
+        pollfd readable{xcb_get_file_descriptor(own.get()), POLLIN, 0};
+        ::poll(&readable, 1, static_cast<int>(left.count()));
+    }
+}
+
+QMargins InLogicalPixels(const QMargins& m, const QWidget& window)
 {
     const qreal ratio = window.devicePixelRatioF();
     const auto logical = [ratio](int v) { return int(std::lround(v / ratio)); };
@@ -67,24 +108,25 @@ bool Mapped(const QWidget& window)
 
 struct Frame {
     QMargins margins;
-    bool known = true;
+    // Taken from another window, or from Qt before the manager has framed this one.
+    bool guessed = false;
 };
 
 // The frame the manager gave a shown window of ours, one of the same kind if there
 // is one (managers frame dialogs and main windows alike, or nearly).
-std::optional<QMargins> FrameOfAShownWindow(xcb_connection_t* c, const QWidget& window)
+std::optional<QMargins> FrameOfAShownWindow(xcb::Ewmh& ewmh, const QWidget& window)
 {
     std::optional<QMargins> anyKind;
     for (QWidget* other : QApplication::topLevelWidgets()) {
         if (other == &window || !other->isVisible() || !other->internalWinId())
             continue;
-        const std::optional<QMargins> m = FrameExtents(c, static_cast<xcb_window_t>(other->internalWinId()));
+        const std::optional<QMargins> m = FrameExtents(ewmh, static_cast<xcb_window_t>(other->internalWinId()));
         if (!m)
             continue;
         if (other->windowType() == window.windowType())
-            return Logical(*m, *other);
+            return InLogicalPixels(*m, *other);
         if (!anyKind)
-            anyKind = Logical(*m, *other);
+            anyKind = InLogicalPixels(*m, *other);
     }
     return anyKind;
 }
@@ -95,24 +137,22 @@ std::optional<QMargins> FrameOfAShownWindow(xcb_connection_t* c, const QWidget& 
 Frame FrameOf(QWidget& window)
 {
     window.winId();
-    xcb_connection_t* c = X11Connection();
-    if (!c)
-        return {QtFrameMargins(window), true};
+    if (!X11Connection())
+        return {QtFrameMargins(window)};
+    xcb::Ewmh* ewmh = X11Ewmh();
+    if (!ewmh)
+        return {};
     const auto w = static_cast<xcb_window_t>(window.winId());
-    std::optional<QMargins> m = FrameExtents(c, w);
-    if (!m && !Mapped(window) && ManagerTellsFramesBeforehand()) {
-        xcb::SendToManager(c, w, xcb::Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
-        const auto deadline = std::chrono::steady_clock::now() + FrameRequestTimeout;
-        while (!(m = FrameExtents(c, w)) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    std::optional<QMargins> m = FrameExtents(*ewmh, w);
+    if (!m && !Mapped(window) && ManagerTellsFramesBeforehand())
+        m = AskedFrameExtents(*ewmh, w);
     if (m)
-        return {Logical(*m, window), true};
+        return {InLogicalPixels(*m, window)};
     if (!ManagerRuns())
-        return {QMargins(), true};
+        return {};
     if (Mapped(window))
-        return {QtFrameMargins(window), false};
-    return {FrameOfAShownWindow(c, window).value_or(QMargins()), false};
+        return {QtFrameMargins(window), true};
+    return {FrameOfAShownWindow(*ewmh, window).value_or(QMargins()), true};
 }
 
 // Places the window again, once, when the window manager first tells the frame it
@@ -120,14 +160,15 @@ Frame FrameOf(QWidget& window)
 // the program has drawn it, so the move lands before anything shows.
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
 public:
-    FrameWatch(QWidget& window, std::function<QPoint(QSize)> place, QMargins guessed, QPoint placed)
+    FrameWatch(QWidget& window, xcb::Ewmh& ewmh, std::function<QPoint(QSize)> place, QMargins guessed,
+               QPoint placed)
         : QObject(&window)
         , window_(window)
+        , ewmh_(ewmh)
         , place_(std::move(place))
         , guessed_(guessed)
         , placed_(placed)
         , id_(static_cast<xcb_window_t>(window.winId()))
-        , atom_(xcb::Atom(X11Connection(), FrameExtentsAtom))
     {
         qApp->installNativeEventFilter(this);
     }
@@ -143,11 +184,12 @@ public:
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
             return false;
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        if (notify->window != id_ || notify->atom != atom_ || notify->state != XCB_PROPERTY_NEW_VALUE)
+        if (notify->window != id_ || notify->atom != ewmh_.atoms()._NET_FRAME_EXTENTS
+            || notify->state != XCB_PROPERTY_NEW_VALUE)
             return false;
-        if (const std::optional<QMargins> m = FrameExtents(X11Connection(), id_)) {
+        if (const std::optional<QMargins> m = FrameExtents(ewmh_, id_)) {
             done_ = true;
-            const QMargins frame = Logical(*m, window_);
+            const QMargins frame = InLogicalPixels(*m, window_);
             if (frame != guessed_) {
                 const QPoint outer = place_(window_.size().grownBy(frame));
                 if (outer != placed_)
@@ -160,11 +202,11 @@ public:
 
 private:
     QWidget& window_;
+    xcb::Ewmh& ewmh_;
     std::function<QPoint(QSize)> place_;
     QMargins guessed_;
     QPoint placed_;
     xcb_window_t id_;
-    xcb_atom_t atom_;
     bool done_ = false;
 };
 
@@ -186,18 +228,14 @@ enum : uint32_t {
     MwmDecorMaximize = 1u << 6,
 };
 
-} // namespace
-
+// The frame the window manager puts around a top-level window (title bar and
+// borders, in logical pixels).
 QMargins WindowFrameMargins(QWidget& window)
 {
     return FrameOf(window).margins;
 }
 
-QRect OuterRect(QWidget& window)
-{
-    return window.geometry().marginsAdded(WindowFrameMargins(window));
-}
-
+// Puts the window's outer top-left corner at outer, shown or not yet shown.
 void MoveOuterTo(QWidget& window, QPoint outer)
 {
     if (!X11Connection()) {
@@ -219,13 +257,20 @@ void MoveOuterTo(QWidget& window, QPoint outer)
     native.setFramePosition(outer);
 }
 
+} // namespace
+
+QRect OuterRect(QWidget& window)
+{
+    return window.geometry().marginsAdded(WindowFrameMargins(window));
+}
+
 void PlaceOuter(QWidget& window, const std::function<QPoint(QSize outerSize)>& place)
 {
     const Frame frame = FrameOf(window);
     const QPoint outer = place(window.size().grownBy(frame.margins));
     MoveOuterTo(window, outer);
-    if (!frame.known && !Mapped(window))
-        new FrameWatch(window, place, frame.margins, outer);
+    if (frame.guessed && !Mapped(window))
+        new FrameWatch(window, *X11Ewmh(), place, frame.margins, outer);
 }
 
 void OfferWindowFunctions(QWidget& window)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -11,18 +10,11 @@ class QWidget;
 
 namespace platform {
 
-// The frame the window manager puts around a top-level window (title bar and
-// borders, in logical pixels), also for a window not yet shown, whose frame does
-// not exist yet: asked of a manager that tells it beforehand, otherwise taken from
-// a shown window of ours of the same kind; zero with no window manager. Creates
-// the native window.
-QMargins WindowFrameMargins(QWidget& window);
-
-// The window's outer rectangle, frame included, in logical screen pixels.
+// The window's outer rectangle, frame included, in logical screen pixels, also for
+// a window not yet shown, whose frame does not exist yet: the frame is asked of a
+// manager that tells it beforehand, otherwise taken from a shown window of ours of
+// the same kind; none with no window manager. Creates the native window.
 QRect OuterRect(QWidget& window);
-
-// Puts the window's outer top-left corner at outer, shown or not yet shown.
-void MoveOuterTo(QWidget& window, QPoint outer);
 
 // Places a window not yet shown by its outer size: place gives the outer corner
 // for an outer size. Where the frame could only be guessed, the window is placed

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
 
 namespace platform {
@@ -77,16 +78,29 @@ xcb_connection_t* X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-bool ManagerRuns()
+xcb::Ewmh* X11Ewmh()
 {
     xcb_connection_t* c = X11Connection();
-    return c && xcb::ManagerCheckWindow(c);
+    if (!c)
+        return nullptr;
+    // Kept for the process: a server's atoms never change. A test that makes a
+    // second application has a second connection, and asks again.
+    static std::unique_ptr<xcb::Ewmh> ewmh;
+    if (!ewmh || ewmh->connection() != c)
+        ewmh = std::make_unique<xcb::Ewmh>(c);
+    return ewmh->Interned() ? ewmh.get() : nullptr;
+}
+
+bool ManagerRuns()
+{
+    xcb::Ewmh* ewmh = X11Ewmh();
+    return ewmh && ewmh->ManagerCheckWindow();
 }
 
 bool ManagerTellsFramesBeforehand()
 {
-    xcb_connection_t* c = X11Connection();
-    return c && xcb::ManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS");
+    xcb::Ewmh* ewmh = X11Ewmh();
+    return ewmh && ewmh->ManagerSupports(ewmh->atoms()._NET_REQUEST_FRAME_EXTENTS);
 }
 
 TeardownDeadline::TeardownDeadline(std::chrono::milliseconds limit)

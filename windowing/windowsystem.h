@@ -11,6 +11,10 @@
 
 struct xcb_connection_t;
 
+namespace platform::xcb {
+class Ewmh;
+}
+
 namespace platform {
 
 // Whether the program may put its windows where it wants and learn where they are.
@@ -57,6 +61,10 @@ void SkipNoGlIntegrationWarning();
 
 // Qt's own connection to the X server; null off X11.
 xcb_connection_t* X11Connection();
+
+// What the window manager publishes, asked on that connection; its atoms are
+// interned when first asked for. Null off X11.
+xcb::Ewmh* X11Ewmh();
 
 // Qt 6.4's Wayland client can stop its event thread with an event read still
 // prepared; its other thread then waits for that read for ever, and so does the

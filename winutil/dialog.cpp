@@ -126,7 +126,6 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
 {
-    platform::OfferWindowFunctions(window);
     if (!platform::WindowsHavePlaces())
         return;
     const ScreenTwips s = ScreenOf(window);
