@@ -279,7 +279,9 @@ void OfferWindowFunctions(QWidget& window)
     const Qt::WindowFlags flags = window.windowFlags();
     if (!c || flags.testFlag(Qt::FramelessWindowHint))
         return;
-    const bool fixed = window.minimumSize() == window.maximumSize();
+    // A window of one size offers neither resizing nor maximising, unless the
+    // one decision on growth lets the player give it another.
+    const bool fixed = window.minimumSize() == window.maximumSize() && HowFixedWindowsGrow() != WindowGrowth::ByPlayer;
     uint32_t functions = MwmFuncMove;
     uint32_t decorations = MwmDecorBorder | MwmDecorTitle;
     if (flags.testFlag(Qt::WindowCloseButtonHint))

@@ -1,5 +1,7 @@
 #include "winutil/dialog.h"
 
+#include "windowing/centring.h"
+
 #include "windowing/busy.h"
 #include "windowing/titlebar.h"
 #include "windowing/twips.h"
@@ -21,7 +23,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -50,7 +51,7 @@ Position PositionTwips(QWidget& window, const ScreenTwips& s)
 
 int ToPixels(int32_t twips, int perPixel)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+    return static_cast<int>(platform::WholePixels(twips, perPixel));
 }
 
 // Places the window by its outer size, title bar and border included, in twips:
