@@ -1,8 +1,8 @@
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/msgbox.h"
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 #include "winutil/appstyle.h"
 #include "winutil/hearticon.h"
 
@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     // it; asking the session bus for a desktop-wide menu also costs start-up time.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     platform::PaintWithoutGl();
+    platform::SkipNoGlIntegrationWarning();
     platform::SendWindowPixelsOverTheConnection();
     platform::WaitForABusyCompositor();
     platform::TeardownDeadline teardown;

@@ -29,7 +29,9 @@
 #include <zlib.h>
 
 namespace vbcards {
+namespace {
 
+// The deck's element for card code 1..52: "1_club" ... "king_spade".
 QString DeckElement(int code)
 {
     static const char* const suits[] = {"club", "diamond", "heart", "spade"};
@@ -40,6 +42,8 @@ QString DeckElement(int code)
         return QLatin1String(courts[rank - 11]) + u'_' + suit;
     return QString::number(rank) + u'_' + suit;
 }
+
+} // namespace
 
 QString FindDeck()
 {
@@ -253,18 +257,13 @@ Faces PaintDeckFaces(const QString& path, qreal dpr, const DeckLimits& limits, c
     return faces;
 }
 
-Faces PaintDeckFaces(qreal dpr)
-{
-    const QString path = FindDeck();
-    return path.isEmpty() ? Faces{} : PaintDeckFaces(path, dpr);
-}
-
 namespace {
 
 // Every worker started, a given-up one included: the exit joins them. The
 // toolkit's exit-time destructors take away what a worker inside its parser or
-// painter still uses, and the worker crashed there; a sanitized build then hung,
-// its crash report and its leak check each holding a lock the other waited for.
+// painter still uses, so a worker left running would crash there, and a sanitized
+// build hang, its crash report and its leak check each holding a lock the other
+// waits for.
 // Joined, not merely told to have ended: a thread still tearing itself down
 // crashes the leak check's stop of every thread.
 struct Workers {
@@ -360,7 +359,7 @@ public:
         if (cached_) {
             if (std::optional<QImage> face = cached_->Face(code))
                 return *face;
-            // The file no longer holds what was written: painted afresh, and
+            // The file does not hold what was written: painted afresh, and
             // written again, as if there had been no cache.
             cached_.reset();
             StartWorker();

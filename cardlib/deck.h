@@ -39,9 +39,6 @@ struct DeckLimits {
     std::chrono::milliseconds paintBudget{2000};
 };
 
-// The deck's element for card code 1..52: "1_club" ... "king_spade".
-QString DeckElement(int code);
-
 // The deck in the player's data folder or the system's, empty when none has it.
 // A relative XDG_DATA_HOME or XDG_DATA_DIRS entry is ignored, as XDG says.
 QString FindDeck();
@@ -59,8 +56,6 @@ bool DeckDocumentIsSafe(const QByteArray& document, const DeckLimits& limits = {
 // a readable deck, past the limits, or once `stop` is set. What the worker does.
 Faces PaintDeckFaces(const QString& path, qreal dpr, const DeckLimits& limits = {},
                      const std::atomic<bool>* stop = nullptr);
-// The same for the installed deck, open for benchmarks.
-Faces PaintDeckFaces(qreal dpr);
 
 // Once the event loop runs (so after the window that asked for its first picture
 // has been shown), finds the faces: from the cache on disk when it holds this deck

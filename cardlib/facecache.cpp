@@ -1,20 +1,18 @@
 #include "cardlib/facecache.h"
 
 #include "cardlib/render.h"
+#include "files/atomicwrite.h"
 #include "files/files.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -68,37 +66,6 @@ bool ReadU32(QFile& file, quint32& value)
         return false;
     value = qFromLittleEndian<quint32>(bytes);
     return true;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Temporary files a write that was cut short left behind: "<name>.XXXXXX".
-void RemoveLeftovers(const QString& folder, const QString& name)
-{
-    const QByteArray dirPath = QFile::encodeName(folder);
-    const QByteArray prefix = QFile::encodeName(name) + '.';
-    DIR* dir = ::opendir(dirPath.constData());
-    if (dir == nullptr)
-        return;
-    while (dirent* entry = ::readdir(dir)) {
-        const std::size_t len = std::strlen(entry->d_name);
-        if (len == static_cast<std::size_t>(prefix.size()) + 6
-            && std::strncmp(entry->d_name, prefix.constData(), prefix.size()) == 0)
-            ::unlinkat(::dirfd(dir), entry->d_name, 0);
-    }
-    ::closedir(dir);
 }
 
 } // namespace
@@ -192,7 +159,6 @@ bool WriteCachedFaces(const DeckKey& key, qreal dpr, const Faces& faces)
     const QFileInfo info(target);
     if (!files::OwnFolder(info.path(), files::Create::Afresh))
         return false;
-    RemoveLeftovers(info.path(), info.fileName());
 
     QByteArray header(Magic, sizeof Magic);
     const QByteArray keyText = KeyText(key, dpr);
@@ -205,6 +171,7 @@ bool WriteCachedFaces(const DeckKey& key, qreal dpr, const Faces& faces)
     const QByteArray blank(width * height * 4, '\0');
     std::vector<QImage> pixels;
     pixels.reserve(faces.size());
+    std::vector<QByteArrayView> pieces{header};
     for (const QImage& face : faces) {
         QImage converted = face.isNull() || face.format() == QImage::Format_ARGB32_Premultiplied
             ? face
@@ -212,28 +179,18 @@ bool WriteCachedFaces(const DeckKey& key, qreal dpr, const Faces& faces)
         if (!converted.isNull()
             && (converted.width() != width || converted.height() != height || converted.bytesPerLine() != width * 4))
             return false;
-        header += converted.isNull() ? Digest(blank.constData(), blank.size())
-                                     : Digest(reinterpret_cast<const char*>(converted.constBits()), converted.sizeInBytes());
         pixels.push_back(std::move(converted));
+        const QImage& kept = pixels.back();
+        const QByteArrayView bytes = kept.isNull()
+            ? QByteArrayView(blank)
+            : QByteArrayView(reinterpret_cast<const char*>(kept.constBits()), kept.sizeInBytes());
+        header += Digest(bytes.data(), bytes.size());
+        pieces.push_back(bytes);
     }
-
-    QByteArray temp = QFile::encodeName(target) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool ok = WriteAll(fd, header.constData(), static_cast<std::size_t>(header.size()));
-    for (const QImage& face : pixels) {
-        if (!ok)
-            break;
-        ok = face.isNull() ? WriteAll(fd, blank.constData(), static_cast<std::size_t>(blank.size()))
-                           : WriteAll(fd, reinterpret_cast<const char*>(face.constBits()),
-                                      static_cast<std::size_t>(face.sizeInBytes()));
-    }
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) == 0;
-    if (!ok)
-        ::unlink(temp.constData());
-    return ok;
+    pieces.front() = header;
+    // A link in the file's place is replaced, never written through: the cache
+    // writes nothing outside the player's own cache folder.
+    return files::ReplaceFile(target, pieces, files::Replacement{files::Links::Refuse, 0600});
 }
 
 } // namespace vbcards

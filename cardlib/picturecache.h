@@ -29,10 +29,10 @@ public:
     explicit PictureCache(PicturePainter painter = &PaintPicture) : painter_(painter) {}
 
     const QImage& Get(PictureKind kind, int id, qreal dpr);
-    void Clear();
-    qreal Ratio() const { return dpr_; }
 
 private:
+    void Clear();
+
     static constexpr int SlotCount = (FaceCount + 1) + (BackCount + 1) + (MiscCount + 1);
 
     PicturePainter painter_;

@@ -48,7 +48,7 @@ void HandOver(vbcards::PictureKind kind, int16_t id)
     const QImage& image = Cache().Get(kind, id, app->devicePixelRatio());
     // Numbered, so the window can refuse a picture older than one it has shown.
     static quint64 serial = 0;
-    clipboard::Of(app)->Leave(image, ++serial);
+    clipboard::GameClipboardOf(app)->Leave(image, ++serial);
 }
 
 } // namespace

@@ -26,7 +26,7 @@ private:
 
 } // namespace
 
-GameClipboard* Of(QCoreApplication* app)
+GameClipboard* GameClipboardOf(QCoreApplication* app)
 {
     if (app == nullptr)
         return nullptr;

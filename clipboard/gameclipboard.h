@@ -36,7 +36,7 @@ public:
 
 // The application's store, made on first use; it lives as long as the
 // application. Null without an application.
-GameClipboard* Of(QCoreApplication* app);
+GameClipboard* GameClipboardOf(QCoreApplication* app);
 
 } // namespace clipboard
 

@@ -25,6 +25,10 @@ constexpr int16_t kMiscEmptyPlace = 2;
 
 constexpr int kStyleOk = 0;
 
+// The status messages the rules show during a game.
+constexpr std::string_view PairHint = "Turn over matching cards by clicking them";
+constexpr std::string_view DealHint = "Click card deck or 'Deal' to deal more cards";
+
 // SplitMix64: small, fast and plenty for shuffling one deck.
 uint64_t NextMixed(uint64_t& state)
 {
@@ -95,6 +99,30 @@ private:
     char text_[32];
     std::size_t size_ = 0;
 };
+
+// The cards-left caption once card `dealt` of the deck is out.
+Caption CardsLeftCaption(int16_t dealt)
+{
+    return Caption("Cards Left - ", kDeckSize - dealt);
+}
+
+// The tableau places a Deal fills, in the order it fills them: the empty ones, as
+// far as the deck reaches.
+struct TableauFill {
+    std::array<int16_t, kTableauPlaces> places{};
+    int16_t count = 0;
+};
+
+TableauFill PlacesToFill(const std::array<int16_t, kPlaces>& place, int16_t nextCard)
+{
+    TableauFill fill;
+    for (int16_t i = 0; i < kTableauPlaces && nextCard + fill.count <= kDeckSize; ++i) {
+        if (place[i] == 0) {
+            fill.places[fill.count++] = i;
+        }
+    }
+    return fill;
+}
 
 enum class Art { Face, Back, Misc };
 
@@ -203,7 +231,7 @@ void Game::Deal()
     Painter painter(library_, table_);
     const auto dealInto = [&](int16_t p) {
         painter.Present(p, {Art::Face, Deck[NextCard]});
-        table_.SetLabel(Label::CardsLeft, Caption("Cards Left - ", kDeckSize - NextCard).View());
+        table_.SetLabel(Label::CardsLeft, CardsLeftCaption(NextCard).View());
         if (NextCard == kDeckSize) {
             painter.Present(kDeckTarget, {Art::Misc, kMiscEmptyDeck});
         }
@@ -215,10 +243,9 @@ void Game::Deal()
     table_.EnableDeal(false);
     table_.SetMessage(PairHint);
 
-    for (int16_t i = 0; i < kTableauPlaces; ++i) {
-        if (Place[i] == 0 && NextCard <= kDeckSize) {
-            dealInto(i);
-        }
+    const TableauFill fill = PlacesToFill(Place, NextCard);
+    for (int16_t n = 0; n < fill.count; ++n) {
+        dealInto(fill.places[n]);
     }
 
     // CardValue is the same on every call with the same code, so each place is
@@ -249,6 +276,21 @@ void Game::Deal()
     table_.MsgBox("Sorry, you lost!", kStyleOk, "Game Over");
     table_.EnableDeal(false);
     GameActive = 0;
+}
+
+DealCaptions Game::CaptionsAfterDeal() const
+{
+    DealCaptions captions;
+    captions.message = PairHint;
+    const TableauFill fill = PlacesToFill(Place, NextCard);
+    const auto afterFill = static_cast<int16_t>(NextCard + fill.count);
+    if (fill.count > 0) {
+        captions.cardsLeft = CardsLeftCaption(static_cast<int16_t>(afterFill - 1)).View();
+    }
+    if (Place[kExtraPlace] == 0 && afterFill <= kDeckSize) {
+        captions.cardsLeftWithExtra = CardsLeftCaption(afterFill).View();
+    }
+    return captions;
 }
 
 void Game::ClickPlace(int16_t i)

@@ -5,17 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "game/cardlibrary.h"
 #include "game/table.h"
 
 namespace game {
-
-// The status messages the rules show during a game, open to the window so it can
-// have their text ready before the first Deal.
-inline constexpr std::string_view PairHint = "Turn over matching cards by clicking them";
-inline constexpr std::string_view DealHint = "Click card deck or 'Deal' to deal more cards";
 
 // Uniform draws on [0, 1) for the shuffle. Seed() runs at the start of every
 // shuffle; a scripted source for tests may ignore it.
@@ -34,6 +30,17 @@ public:
     }
 };
 
+// What the table reads once a Deal from the present state is done. The Deal fills
+// the empty tableau places and, when that leaves no pair, deals the extra card;
+// cardsLeft is the label's caption after the fill, cardsLeftWithExtra after the
+// extra card as well. Either is empty where the Deal deals no card at that step
+// (the label then keeps its text): the extra place is taken or the deck is out.
+struct DealCaptions {
+    std::string cardsLeft;
+    std::string cardsLeftWithExtra;
+    std::string_view message;
+};
+
 // Seeds from a high-resolution clock mixed with std::random_device, so two
 // shuffles within the same second still differ.
 std::unique_ptr<RandomSource> MakeClockRandomSource();
@@ -47,6 +54,9 @@ public:
     void Shuffle();
     void ResetGame();
     void Deal();
+    // What Deal would show from the present state, made by the code Deal shows it
+    // with, so the window can have those texts drawn before the player deals.
+    DealCaptions CaptionsAfterDeal() const;
     void ClickPlace(int16_t i);
     int16_t PairScore(int16_t r) const;
     // The card-back command: CardBack = design, redraw the deck while it holds

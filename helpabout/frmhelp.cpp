@@ -1,6 +1,6 @@
 #include "helpabout/frmhelp.h"
 
-#include "platform/twips.h"
+#include "windowing/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 

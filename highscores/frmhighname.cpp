@@ -1,8 +1,8 @@
 #include "highscores/frmhighname.h"
 
 #include "highscores/highscorelist.h"
-#include "platform/msgbox.h"
-#include "platform/twips.h"
+#include "windowing/msgbox.h"
+#include "windowing/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 

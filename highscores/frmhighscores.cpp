@@ -1,7 +1,7 @@
 #include "highscores/frmhighscores.h"
 
 #include "highscores/highscorelist.h"
-#include "platform/twips.h"
+#include "windowing/twips.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 

@@ -1,7 +1,7 @@
 #include "highscores/highscorelist.h"
 
-#include "platform/profile.h"
-#include "platform/settingsfolder.h"
+#include "settings/profile.h"
+#include "settings/settingsfolder.h"
 
 #include <QString>
 

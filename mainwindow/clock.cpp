@@ -1,6 +1,6 @@
 #include "mainwindow/clock.h"
 
-#include "platform/wallclock.h"
+#include "wallclock/wallclock.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -24,8 +24,8 @@ public:
     SystemTimeSource()
     {
         QObject::connect(&alarm_, &platform::WallClockAlarm::Rang, &alarm_, [this] {
-            if (woke)
-                woke();
+            if (onWakeTime)
+                onWakeTime();
         });
     }
 
@@ -49,20 +49,20 @@ Clock::Clock(QWidget& window, std::unique_ptr<TimeSource> source)
     , window_(window)
     , source_(std::move(source))
 {
-    source_->woke = [this] { Woke(); };
+    source_->onWakeTime = [this] { ShowTimeAndAimAtNextMinute(); };
     window_.installEventFilter(this);
-    Follow();
+    StartOrStopWithWindow();
 }
 
 Clock::~Clock()
 {
-    source_->woke = nullptr;
+    source_->onWakeTime = nullptr;
 }
 
 void Clock::stop()
 {
     stopped_ = true;
-    Follow();
+    StartOrStopWithWindow();
 }
 
 bool Clock::eventFilter(QObject* watched, QEvent* event)
@@ -71,7 +71,7 @@ bool Clock::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::Show:
         case QEvent::Hide:
-        case QEvent::WindowStateChange: Follow(); break;
+        case QEvent::WindowStateChange: StartOrStopWithWindow(); break;
         default: break;
         }
     }
@@ -80,20 +80,20 @@ bool Clock::eventFilter(QObject* watched, QEvent* event)
 
 // Runs on every change of the window's state: starts the clock when the window
 // comes on screen (showing the time at once), stops it when the window goes.
-void Clock::Follow()
+void Clock::StartOrStopWithWindow()
 {
     const bool wanted = !stopped_ && window_.isVisible() && !window_.isMinimized();
     if (wanted == active_)
         return;
     active_ = wanted;
     if (active_) {
-        Woke();
+        ShowTimeAndAimAtNextMinute();
     } else {
         source_->Sleep();
     }
 }
 
-void Clock::Woke()
+void Clock::ShowTimeAndAimAtNextMinute()
 {
     if (!active_)
         return;

@@ -28,7 +28,8 @@ public:
     virtual void WakeAt(const QDateTime& when) = 0;
     virtual void Sleep() = 0;
 
-    std::function<void()> woke;
+    // What the source calls at the moment WakeAt asked for.
+    std::function<void()> onWakeTime;
 };
 
 // The local time of this machine, woken by a wall-clock alarm.
@@ -59,8 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Follow();
-    void Woke();
+    void StartOrStopWithWindow();
+    void ShowTimeAndAimAtNextMinute();
 
     QWidget& window_;
     std::unique_ptr<TimeSource> source_;

@@ -8,10 +8,12 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/statuspanel.h"
-#include "platform/busy.h"
-#include "platform/msgbox.h"
-#include "platform/titlebar.h"
-#include "platform/twips.h"
+#include "windowing/busy.h"
+#include "windowing/msgbox.h"
+#include "windowing/titlebar.h"
+#include "windowing/twips.h"
+#include "windowing/waylandwindow.h"
+#include "windowing/windowframe.h"
 #include "winutil/dialog.h"
 #include "winutil/hearticon.h"
 #include "winutil/placement.h"
@@ -40,6 +42,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include <string>
+
 namespace mainwindow {
 
 namespace {
@@ -59,7 +63,7 @@ constexpr std::array<TwipsBox, 10> PlaceBoxes{{
     {2550, 150, CardWidth, CardHeight},
     {3750, 150, CardWidth, CardHeight},
     {1350, 1725, CardWidth, CardHeight},
-    {2550, 1740, CardWidth, CardHeight}, // one pixel lower than its neighbours, as it always was
+    {2550, 1740, CardWidth, CardHeight}, // one pixel lower than its neighbours, by design
     {3750, 1725, CardWidth, CardHeight},
     {1350, 3300, CardWidth, CardHeight},
     {2550, 3300, CardWidth, CardHeight},
@@ -168,7 +172,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     , places_(places)
     , boxes_(boxes)
     , game_(library, *this)
-    , gameClipboard_(*clipboard::Of(QCoreApplication::instance()))
+    , gameClipboard_(*clipboard::GameClipboardOf(QCoreApplication::instance()))
 {
     setObjectName(QStringLiteral("frmCorvelle"));
     setWindowTitle(QString::fromLatin1(platform::AppTitle));
@@ -195,6 +199,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     platform::AddTitleBar(*this, platform::TitleButtons::MinimizeClose);
+    platform::TakeAnyConfiguredSize(*this);
     layout()->activate();
     cmdDeal->setFocus();
 }
@@ -203,41 +208,32 @@ frmCorvelle::~frmCorvelle() = default;
 
 void frmCorvelle::createActions()
 {
-    mnuNewGame = new QAction(QStringLiteral("&New Game"), this);
-    mnuNewGame->setObjectName(QStringLiteral("mnuNewGame"));
-    connect(mnuNewGame, &QAction::triggered, this, &frmCorvelle::mnuNewGame_Click);
-
-    mnuDeal = new QAction(QStringLiteral("&Deal"), this);
-    mnuDeal->setObjectName(QStringLiteral("mnuDeal"));
-    connect(mnuDeal, &QAction::triggered, this, &frmCorvelle::cmdDeal_Click);
-
-    mnuHighScores = new QAction(QStringLiteral("&High Scores"), this);
-    mnuHighScores->setObjectName(QStringLiteral("mnuHighScores"));
-    connect(mnuHighScores, &QAction::triggered, this, &frmCorvelle::mnuHighScores_Click);
-
-    mnuExit = new QAction(QStringLiteral("E&xit"), this);
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuExit, &QAction::triggered, this, &QWidget::close);
+    const auto makeAction = [this](const QString& caption, const QString& name, auto handler) {
+        auto* action = new QAction(caption, this);
+        action->setObjectName(name);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    mnuNewGame = makeAction(QStringLiteral("&New Game"), QStringLiteral("mnuNewGame"), &frmCorvelle::mnuNewGame_Click);
+    mnuDeal = makeAction(QStringLiteral("&Deal"), QStringLiteral("mnuDeal"), &frmCorvelle::cmdDeal_Click);
+    mnuHighScores =
+        makeAction(QStringLiteral("&High Scores"), QStringLiteral("mnuHighScores"), &frmCorvelle::mnuHighScores_Click);
+    mnuExit = makeAction(QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &QWidget::close);
 
     for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
-        QAction* action = new QAction(QString::fromLatin1(BackCaptions[i]), this);
-        action->setObjectName(QStringLiteral("mnuBack(%1)").arg(i));
-        connect(action, &QAction::triggered, this, [this, i] { mnuBack_Click(i); });
-        mnuBack[i] = action;
+        mnuBack[i] = makeAction(QString::fromLatin1(BackCaptions[i]), QStringLiteral("mnuBack(%1)").arg(i),
+                                [this, i] { mnuBack_Click(i); });
     }
     CheckBack(0);
 
-    mnuHowToPlay = new QAction(QStringLiteral("&How to Play"), this);
-    mnuHowToPlay->setObjectName(QStringLiteral("mnuHowToPlay"));
+    mnuHowToPlay =
+        makeAction(QStringLiteral("&How to Play"), QStringLiteral("mnuHowToPlay"), &frmCorvelle::mnuHowToPlay_Click);
     mnuHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHowToPlay->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuHowToPlay, &QAction::triggered, this, &frmCorvelle::mnuHowToPlay_Click);
     // Held by the window too, so F1 works wherever the focus is in it.
     addAction(mnuHowToPlay);
 
-    mnuAbout = new QAction(QStringLiteral("&About Corvelle"), this);
-    mnuAbout->setObjectName(QStringLiteral("mnuAbout"));
-    connect(mnuAbout, &QAction::triggered, this, &frmCorvelle::mnuAbout_Click);
+    mnuAbout = makeAction(QStringLiteral("&About Corvelle"), QStringLiteral("mnuAbout"), &frmCorvelle::mnuAbout_Click);
 }
 
 void frmCorvelle::createMenus()
@@ -345,6 +341,8 @@ void frmCorvelle::Form_Load()
     CheckBack(0);
     game_.Shuffle();
     game_.ResetGame();
+    // Its size is fixed by now, and it has not been shown.
+    platform::OfferWindowFunctions(*this);
     winutil::RestoreWindowPlacement(places_, *this, QString::fromLatin1(WindowTag));
     UpdateAccessibility();
 }
@@ -379,15 +377,18 @@ void frmCorvelle::PrepareFirstDeal()
             twin.render(&scratch);
         }
     };
-    // What a Deal into the empty table leaves: nine cards out, or ten with the extra.
-    QString cardsLeft = lblCardsLeft->text();
-    while (!cardsLeft.isEmpty() && cardsLeft.back().isDigit())
-        cardsLeft.chop(1);
-    const int inDeck = 53 - game_.NextCard;
+    // What the rules say the Deal will leave: the tableau filled, or the extra card
+    // dealt as well.
+    const game::DealCaptions after = game_.CaptionsAfterDeal();
+    QStringList cardsLeft;
+    for (const std::string& caption : {after.cardsLeft, after.cardsLeftWithExtra}) {
+        if (!caption.empty())
+            cardsLeft << FromUtf8(caption);
+    }
     QLabel label;
-    drawAs(*lblCardsLeft, label, {cardsLeft + QString::number(inDeck - 9), cardsLeft + QString::number(inDeck - 10)});
+    drawAs(*lblCardsLeft, label, cardsLeft);
     StatusPanel panel;
-    drawAs(*panMessage, panel, {FromUtf8(game::PairHint)});
+    drawAs(*panMessage, panel, {FromUtf8(after.message)});
 }
 
 // --- what the rules ask of the table
@@ -560,8 +561,8 @@ void frmCorvelle::showEvent(QShowEvent* event)
         return;
     firstDealPrepared_ = true;
     // Once the window has been asked for, while the display prepares it: the map
-    // has gone out, so start-up does not wait for this, and a Deal pressed the
-    // moment the window shows no longer does either.
+    // has gone out, so start-up does not wait for this, and it is done before a
+    // Deal pressed the moment the window shows.
     QTimer::singleShot(0, this, &frmCorvelle::PrepareFirstDeal);
 }
 

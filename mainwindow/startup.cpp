@@ -1,9 +1,9 @@
 #include "mainwindow/startup.h"
 
 #include "mainwindow/frmcorvelle.h"
-#include "platform/busy.h"
-#include "platform/msgbox.h"
-#include "platform/settingsfolder.h"
+#include "windowing/busy.h"
+#include "windowing/msgbox.h"
+#include "settings/settingsfolder.h"
 
 namespace mainwindow {
 

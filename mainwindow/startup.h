@@ -2,7 +2,7 @@
 
 #include "cardlib/loader.h"
 #include "highscores/highscorelist.h"
-#include "platform/singleinstance.h"
+#include "files/singleinstance.h"
 #include "winutil/placement.h"
 
 #include <QString>

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake git pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev libxcb1-dev libxcb-xfixes0-dev libwayland-dev
+  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev libxcb1-dev libxcb-ewmh-dev libxcb-xfixes0-dev libwayland-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick strace

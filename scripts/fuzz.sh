@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fuzzes the INI profile reader and writer with libFuzzer.
 #   scripts/fuzz.sh [SECONDS] [--merge]
-# SECONDS defaults to 20. The fuzzer works on a copy of tests/platform/fuzz_corpus;
+# SECONDS defaults to 20. The fuzzer works on a copy of tests/settings/fuzz_corpus;
 # with --merge, the inputs that reached new code are merged back into it.
 # Crashing inputs are left in build/fuzz/crashes/.
 set -euo pipefail
@@ -18,7 +18,7 @@ for arg in "$@"; do
 done
 
 build=build/fuzz
-corpus=tests/platform/fuzz_corpus
+corpus=tests/settings/fuzz_corpus
 CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCORVELLE_FUZZ=ON -DCORVELLE_BENCH=OFF -DCORVELLE_SANITIZE=OFF >/dev/null
 cmake --build "$build" --target fuzz_profile --parallel "$(nproc)"

@@ -1,11 +1,14 @@
 #include "winutil/dialog.h"
 
-#include "platform/busy.h"
-#include "platform/titlebar.h"
-#include "platform/twips.h"
-#include "platform/windowframe.h"
-#include "platform/windowsystem.h"
-#include "platform/windowtext.h"
+#include "windowing/centring.h"
+
+#include "windowing/busy.h"
+#include "windowing/titlebar.h"
+#include "windowing/twips.h"
+#include "windowing/waylandwindow.h"
+#include "windowing/windowframe.h"
+#include "windowing/windowsystem.h"
+#include "windowing/windowtext.h"
 #include "winutil/dialogframe.h"
 #include "winutil/placement.h"
 
@@ -20,7 +23,6 @@
 #include <QSize>
 #include <QWidget>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -49,7 +51,7 @@ Position PositionTwips(QWidget& window, const ScreenTwips& s)
 
 int ToPixels(int32_t twips, int perPixel)
 {
-    return static_cast<int>(std::lround(static_cast<double>(twips) / perPixel));
+    return static_cast<int>(platform::WholePixels(twips, perPixel));
 }
 
 // Places the window by its outer size, title bar and border included, in twips:
@@ -125,7 +127,6 @@ void Dialog::keyPressEvent(QKeyEvent* event)
 
 void RestoreWindowPlacement(WindowPlaces& places, QWidget& window, const QString& tag)
 {
-    platform::OfferWindowFunctions(window);
     if (!platform::WindowsHavePlaces())
         return;
     const ScreenTwips s = ScreenOf(window);
@@ -160,6 +161,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
         platform::AddTitleBar(dialog, platform::TitleButtons::Close);
+        platform::TakeAnyConfiguredSize(dialog);
         platform::OfferWindowFunctions(dialog);
         if (platform::WindowsHavePlaces())
             PlaceDialog(places, parent, dialog);

@@ -1,7 +1,8 @@
 #include "winutil/placement.h"
 
-#include "platform/profile.h"
-#include "platform/settingsfolder.h"
+#include "settings/profile.h"
+#include "settings/settingsfolder.h"
+#include "windowing/centring.h"
 
 #include <QString>
 
@@ -19,14 +20,6 @@ int32_t Clamp32(int64_t v)
     if (v > std::numeric_limits<int32_t>::max())
         return std::numeric_limits<int32_t>::max();
     return int32_t(v);
-}
-
-int64_t HalfRounded64(int64_t v)
-{
-    const int64_t down = v >> 1; // floor(v / 2): C++20 shifts negatives arithmetically
-    if ((v & 1) == 0)
-        return v / 2;
-    return (down & 1) == 0 ? down : down + 1;
 }
 
 } // namespace
@@ -50,11 +43,6 @@ void WindowPlaces::PutPlacementValue(const QString& key, int32_t value) const
         return;
     platform::WritePrivateProfileString(QString::fromLatin1(PlacementSection), key,
                                         QString::number(value), path_);
-}
-
-int32_t HalfRounded(int32_t v)
-{
-    return int32_t(HalfRounded64(v));
 }
 
 int32_t RoundHalfEven(double x)
@@ -97,16 +85,15 @@ bool MainWindowNeedsCentring(Position remembered)
 
 Position CentreOnScreen(int32_t width, int32_t height, int32_t screenWidth, int32_t screenHeight)
 {
-    return {Clamp32(HalfRounded64(screenWidth) - HalfRounded64(width)),
-            Clamp32(HalfRounded64(screenHeight) - HalfRounded64(height))};
+    return {Clamp32(platform::CentredStart(0, screenWidth, width)),
+            Clamp32(platform::CentredStart(0, screenHeight, height))};
 }
 
 Position CentreOverParent(int32_t left, int32_t top, int32_t right, int32_t bottom, int twipsPerPixelX,
                           int twipsPerPixelY, int32_t width, int32_t height)
 {
-    const int64_t centreX = HalfRounded64(int64_t(left) * twipsPerPixelX + int64_t(right) * twipsPerPixelX);
-    const int64_t centreY = HalfRounded64(int64_t(top) * twipsPerPixelY + int64_t(bottom) * twipsPerPixelY);
-    return {Clamp32(centreX - HalfRounded64(width)), Clamp32(centreY - HalfRounded64(height))};
+    return {Clamp32(platform::CentredStart(int64_t(left) * twipsPerPixelX, int64_t(right) * twipsPerPixelX, width)),
+            Clamp32(platform::CentredStart(int64_t(top) * twipsPerPixelY, int64_t(bottom) * twipsPerPixelY, height))};
 }
 
 } // namespace winutil

@@ -36,8 +36,6 @@ struct Position {
     bool operator==(const Position&) const = default;
 };
 
-// Half of v, an exact half rounded to the even neighbour.
-int32_t HalfRounded(int32_t v);
 // Round x to the nearest integer, an exact half to the even neighbour.
 int32_t RoundHalfEven(double x);
 
@@ -45,6 +43,7 @@ int32_t RoundHalfEven(double x);
 Position KeepOnScreen(Position p, int32_t width, int32_t height, int32_t screenWidth, int32_t screenHeight);
 // The main window centres when no usable place is remembered.
 bool MainWindowNeedsCentring(Position remembered);
+// Both centre through platform::CentredStart, as every window of the program does.
 Position CentreOnScreen(int32_t width, int32_t height, int32_t screenWidth, int32_t screenHeight);
 // parent's outer rectangle in pixels (left, top, right, bottom).
 Position CentreOverParent(int32_t left, int32_t top, int32_t right, int32_t bottom, int twipsPerPixelX,

@@ -39,7 +39,7 @@ void BM_HandOverCached(benchmark::State& state, cardlib::LoadedCardLibrary* libr
 {
     for (int code = 1; code <= 52; ++code)
         library->GetCard(static_cast<int16_t>(code));
-    clipboard::GameClipboard* held = clipboard::Of(qApp);
+    clipboard::GameClipboard* held = clipboard::GameClipboardOf(qApp);
     int i = 0;
     for (auto _ : state) {
         library->GetCard(static_cast<int16_t>(i++ % 52 + 1));
@@ -51,7 +51,7 @@ void BM_HandOverCached(benchmark::State& state, cardlib::LoadedCardLibrary* libr
 void BM_HandOverCachedFractal(benchmark::State& state, cardlib::LoadedCardLibrary* library)
 {
     library->GetCardBack(4);
-    clipboard::GameClipboard* held = clipboard::Of(qApp);
+    clipboard::GameClipboard* held = clipboard::GameClipboardOf(qApp);
     for (auto _ : state) {
         library->GetCardBack(4);
         QPixmap picture = QPixmap::fromImage(held->Picture().image);
@@ -62,7 +62,7 @@ void BM_HandOverCachedFractal(benchmark::State& state, cardlib::LoadedCardLibrar
 // What a first call costs: painting, then the same hand-over.
 void BM_HandOverUncached(benchmark::State& state)
 {
-    clipboard::GameClipboard* held = clipboard::Of(qApp);
+    clipboard::GameClipboard* held = clipboard::GameClipboardOf(qApp);
     const qreal dpr = qApp->devicePixelRatio();
     int i = 0;
     for (auto _ : state) {
@@ -86,8 +86,13 @@ void BM_RenderFace(benchmark::State& state)
 void BM_PaintDeckFaces(benchmark::State& state)
 {
     const qreal dpr = state.range(0) / 10.0;
+    const QString deck = vbcards::FindDeck();
+    if (deck.isEmpty()) {
+        state.SkipWithError("no card deck is installed");
+        return;
+    }
     for (auto _ : state) {
-        const auto faces = vbcards::PaintDeckFaces(dpr);
+        const auto faces = vbcards::PaintDeckFaces(deck, dpr);
         if (faces.front().isNull()) {
             state.SkipWithError("no readable card deck is installed");
             break;

@@ -10,9 +10,9 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/msgbox.h"
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,16 +145,30 @@ struct Table {
     }
 };
 
+// The player's clipboard as the case has it; false, the case skipped, when its
+// owner did not start.
+bool PlayersClipboardReady(benchmark::State& state, Copied copied)
+{
+    if (SetPlayersClipboard(copied))
+        return true;
+    state.SkipWithError("the hung clipboard owner did not start");
+    return false;
+}
+
+// Each Deal starts from a new game, set up outside the timing.
+void UntimedNewGame(benchmark::State& state, Table* table)
+{
+    state.PauseTiming();
+    table->NewGame();
+    state.ResumeTiming();
+}
+
 void BM_DealPainted(benchmark::State& state, Table* table, Copied copied)
 {
-    if (!SetPlayersClipboard(copied)) {
-        state.SkipWithError("the hung clipboard owner did not start");
+    if (!PlayersClipboardReady(state, copied))
         return;
-    }
     for (auto _ : state) {
-        state.PauseTiming();
-        table->NewGame();
-        state.ResumeTiming();
+        UntimedNewGame(state, table);
 
         QTest::mouseClick(table->cmdDeal, Qt::LeftButton);
         QElapsedTimer waited;
@@ -176,14 +190,10 @@ void BM_DealPainted(benchmark::State& state, Table* table, Copied copied)
 // hand-over.
 void BM_DealHandler(benchmark::State& state, Table* table, Copied copied)
 {
-    if (!SetPlayersClipboard(copied)) {
-        state.SkipWithError("the hung clipboard owner did not start");
+    if (!PlayersClipboardReady(state, copied))
         return;
-    }
     for (auto _ : state) {
-        state.PauseTiming();
-        table->NewGame();
-        state.ResumeTiming();
+        UntimedNewGame(state, table);
         QTest::mouseClick(table->cmdDeal, Qt::LeftButton);
     }
     if (table->window->game().NextCard != 10)
@@ -214,6 +224,7 @@ int main(int argc, char** argv)
 {
     // Painting as the program does.
     platform::PaintWithoutGl();
+    platform::SkipNoGlIntegrationWarning();
     platform::SendWindowPixelsOverTheConnection();
     QApplication app(argc, argv);
     platform::QuietWhileIdle();

@@ -11,7 +11,7 @@
 //   warm   the first Deal the moment the window is exposed, the faces cached
 //   cold   the same with an empty cache folder: the deck is read and its faces
 //          painted while the Deal waits, the worst case
-//   synced as warm, after one round trip to the X server: the Deal no longer waits
+//   synced as warm, after one round trip to the X server: the Deal then does not wait
 //          for the server to take in the window's first frame, which shows what is
 //          left of the program's own first-time work
 //   own    as deck, with the data folders hiding the deck: the library's own faces
@@ -22,9 +22,9 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/msgbox.h"
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 
 #include <QAction>
 #include <QApplication>
@@ -217,6 +217,7 @@ int main(int argc, char** argv)
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         // Painting as the program does.
         platform::PaintWithoutGl();
+        platform::SkipNoGlIntegrationWarning();
         platform::SendWindowPixelsOverTheConnection();
         QApplication app(argc, argv);
         platform::QuietWhileIdle();

@@ -117,7 +117,7 @@ void Measure(pid_t pid, const char* title, const char* how, int seconds)
     std::fflush(stdout);
 }
 
-bool Run(Display& display, const char* title, std::string path, int seconds)
+bool MeasureIdle(Display& display, const char* title, std::string path, int seconds)
 {
     display.Drain();
     char* argv[] = {path.data(), nullptr};
@@ -170,6 +170,6 @@ int main(int argc, char** argv)
                 seconds);
     bool ok = true;
     for (int i = 2; i + 1 < argc; i += 2)
-        ok = Run(display, argv[i], argv[i + 1], seconds) && ok;
+        ok = MeasureIdle(display, argv[i], argv[i + 1], seconds) && ok;
     return ok ? 0 : 1;
 }

@@ -64,7 +64,7 @@ struct Program {
 };
 
 // One start of the program; false with a message when it went wrong.
-bool Run(Display& display, Program& program)
+bool MeasureOneStart(Display& display, Program& program)
 {
     display.Drain();
     // A program given with arguments, separated by blanks.
@@ -162,7 +162,7 @@ int main(int argc, char** argv)
     // One start of each that is not counted: it fills the file cache and the font
     // caches the way any earlier start on a player's machine does.
     for (Program& program : programs) {
-        if (!Run(display, program))
+        if (!MeasureOneStart(display, program))
             return 1;
         program.startMs.clear();
         program.peakKiB.clear();
@@ -171,7 +171,7 @@ int main(int argc, char** argv)
     }
     for (int run = 0; run < runs; ++run)
         for (Program& program : programs)
-            if (!Run(display, program))
+            if (!MeasureOneStart(display, program))
                 return 1;
 
     std::printf("Start-up to the window's MapNotify and peak memory (VmHWM) at the map, 1 s and 5 s after, "

@@ -80,7 +80,7 @@ bool WaitForFirstFrame(int fd, Clock::time_point deadline)
     return false;
 }
 
-bool Run(Program& program)
+bool MeasureOneStart(Program& program)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -153,13 +153,13 @@ int main(int argc, char** argv)
         programs.push_back({argv[i], {}, {}, {}});
     // One start of each that is not counted, to warm the file and font caches.
     for (Program& program : programs) {
-        if (!Run(program))
+        if (!MeasureOneStart(program))
             return 1;
         program = {program.path, {}, {}, {}};
     }
     for (int run = 0; run < runs; ++run)
         for (Program& program : programs)
-            if (!Run(program))
+            if (!MeasureOneStart(program))
                 return 1;
 
     std::printf("Start-up to the first frame and peak memory (VmHWM) then and settled, %d runs each:\n", runs);

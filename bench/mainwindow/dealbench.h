@@ -4,7 +4,7 @@
 // answers the new-game question, a watch on which places have repainted, a round
 // trip to the X server, and a deck that always deals pairs.
 
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -30,7 +30,7 @@ const char* const BackNames[] = {"Crown Royal", "Butterfly", "Starlet", "Fractal
 
 QImage TakeFromClipboard()
 {
-    return clipboard::Of(QGuiApplication::instance())->Picture().image;
+    return clipboard::GameClipboardOf(QGuiApplication::instance())->Picture().image;
 }
 
 } // namespace

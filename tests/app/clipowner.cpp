@@ -18,7 +18,7 @@
 //                                   else it ends once it has lost the clipboard
 //
 // Files larger than 256 KiB go out in pieces (ICCCM's INCR).
-#include "platform/xcb.h"
+#include "tests/support/xcbclient.h"
 
 #include <xcb/xcb.h>
 
@@ -35,8 +35,8 @@
 
 namespace {
 
-using platform::xcb::Atom;
-using platform::xcb::Reply;
+using testsupport::xcb::Atom;
+using testsupport::xcb::Reply;
 
 bool verbose = false;
 
@@ -91,7 +91,7 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
             xcb_atom_t incr, const std::vector<Offer>& offers)
 {
     xcb_atom_t answered = XCB_ATOM_NONE;
-    const xcb_atom_t property = platform::xcb::RequestProperty(request);
+    const xcb_atom_t property = testsupport::xcb::RequestProperty(request);
     if (request.target == targets) {
         std::vector<xcb_atom_t> list{targets};
         for (const Offer& offer : offers)
@@ -116,7 +116,7 @@ void Answer(xcb_connection_t* c, const xcb_selection_request_event_t& request, x
             answered = property;
         }
     }
-    platform::xcb::Notify(c, request, answered);
+    testsupport::xcb::Notify(c, request, answered);
     // Once the answer is out, so that a test can wait for a clipboard watcher to
     // have been given a copy.
     if (verbose) {
@@ -189,7 +189,7 @@ int main(int argc, char** argv)
     for (xcb_atom_t selection : selections)
         xcb_set_selection_owner(c, window, selection, XCB_CURRENT_TIME);
     for (xcb_atom_t selection : selections) {
-        if (platform::xcb::SelectionOwner(c, selection) != window) {
+        if (testsupport::xcb::SelectionOwner(c, selection) != window) {
             std::fputs("clipowner: cannot own the selection\n", stderr);
             return 1;
         }

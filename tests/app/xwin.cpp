@@ -42,7 +42,7 @@
 // Every wait is on X events (and the process's end): the display is looked at
 // again only when something on it changed, never on a clock, so a busy machine
 // slows a wait down but cannot make it miss what it waits for.
-#include "platform/xcb.h"
+#include "tests/support/xcbclient.h"
 
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
@@ -67,8 +67,8 @@
 
 namespace {
 
-using platform::xcb::Atom;
-using platform::xcb::Reply;
+using testsupport::xcb::Atom;
+using testsupport::xcb::Reply;
 
 template <typename T>
 Reply<T> Own(T* reply)
@@ -186,7 +186,7 @@ std::vector<Window> Windows(xcb_connection_t* c, const Atoms& a, xcb_window_t ro
 void SendProtocol(xcb_connection_t* c, const Atoms& a, xcb_window_t w, xcb_atom_t protocol, uint32_t time,
                   uint32_t extra = 0)
 {
-    platform::xcb::SendMessage(c, w, XCB_EVENT_MASK_NO_EVENT, w, a.protocols, {protocol, time, extra, 0, 0});
+    testsupport::xcb::SendMessage(c, w, XCB_EVENT_MASK_NO_EVENT, w, a.protocols, {protocol, time, extra, 0, 0});
 }
 
 void SendClose(xcb_connection_t* c, const Atoms& a, xcb_window_t w)
@@ -373,15 +373,15 @@ bool Ping(xcb_connection_t* c, const Atoms& a, xcb_window_t root, xcb_window_t w
 // manager: no one else moves windows.
 bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::milliseconds timeout)
 {
-    namespace x = platform::xcb;
-    if (!x::ManagerCheckWindow(c) || !x::ManagerSupports(c, "_NET_REQUEST_FRAME_EXTENTS"))
+    platform::xcb::Ewmh ewmh(c);
+    if (!ewmh.Interned() || !ewmh.ManagerSupports(ewmh.atoms()._NET_REQUEST_FRAME_EXTENTS))
         return true;
     const xcb_window_t probe = xcb_generate_id(c);
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t extents = x::Atom(c, "_NET_FRAME_EXTENTS");
-    x::SendToManager(c, probe, x::Atom(c, "_NET_REQUEST_FRAME_EXTENTS"), {});
+    const xcb_atom_t extents = ewmh.atoms()._NET_FRAME_EXTENTS;
+    ewmh.RequestFrameExtents(probe);
     const bool answered = NextEvent(c, timeout, [&](const xcb_generic_event_t* e) {
         const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
         return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->window == probe && n->atom == extents;
@@ -460,12 +460,12 @@ int Owner(xcb_connection_t* c, xcb_window_t root, const char* timeoutMs, xcb_win
     const uint32_t client = ~xcb_get_setup(c)->resource_id_mask;
     if (XFixes(c) == nullptr)
         return 2;
-    const xcb_atom_t clipboard = platform::xcb::Atom(c, "CLIPBOARD");
+    const xcb_atom_t clipboard = testsupport::xcb::Atom(c, "CLIPBOARD");
     WatchOwner(c, root, clipboard);
     xcb_window_t owner = XCB_WINDOW_NONE;
     const auto deadline = Clock::now() + std::chrono::milliseconds(std::strtol(timeoutMs, nullptr, 10));
     const Outcome outcome = Await(c, deadline, nullptr, [&] {
-        owner = platform::xcb::SelectionOwner(c, clipboard);
+        owner = testsupport::xcb::SelectionOwner(c, clipboard);
         return owner != XCB_WINDOW_NONE && (owner & client) != (other & client);
     });
     if (outcome == Outcome::Found) {
@@ -485,7 +485,7 @@ int Selections(xcb_connection_t* c, xcb_window_t root)
     const xcb_query_extension_reply_t* fixes = XFixes(c);
     if (fixes == nullptr)
         return 2;
-    const std::pair<xcb_atom_t, const char*> watched[] = {{platform::xcb::Atom(c, "CLIPBOARD"), "CLIPBOARD"},
+    const std::pair<xcb_atom_t, const char*> watched[] = {{testsupport::xcb::Atom(c, "CLIPBOARD"), "CLIPBOARD"},
                                                           {XCB_ATOM_PRIMARY, "PRIMARY"}};
     for (const auto& [selection, name] : watched)
         WatchOwner(c, root, selection);

@@ -269,8 +269,8 @@ TEST_F(DeckCacheTest, AColdStartWritesItAndAWarmStartNeverReadsTheDeck)
     EXPECT_EQ(QDir(scratch_.CacheFolder()).entryList(QDir::Files).size(), 2);
 }
 
-// The toolkit's static destructors once ran beside the busy worker, which
-// crashed in them; a sanitized build then hung for good.
+// The toolkit's static destructors, run beside a busy worker, crash it, and a
+// sanitized build then hangs for good: the exit waits for the worker.
 TEST_F(DeckCacheTest, AnExitWhileTheDeckIsPaintedWaitsForTheWorker)
 {
     for (int run = 0; run < 3; ++run) {

@@ -52,7 +52,7 @@ TEST(CardLibraryNoApplication, DrawingCallsDoNothingUntilAGuiApplicationExists)
 // The card deck is read on a worker that paints through the platform: an
 // application (and the process) that goes while the worker is still at it must
 // wait for it rather than delete the platform from under it. A race: without the
-// wait, about one run in ten crashed here at exit under the sanitizers.
+// wait, about one run in ten crashes here at exit under the sanitizers.
 TEST(CardLibraryNoApplication, AnApplicationThatEndsWhileTheDeckIsReadWaitsForIt)
 {
     QString error;

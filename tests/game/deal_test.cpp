@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -199,6 +200,78 @@ TEST_F(GameFixture, ExtraCardPairRemovedThenANewExtraCardLoses)
     ASSERT_EQ(table.messageBoxes.size(), 1u);
     EXPECT_EQ(table.messageBoxes[0].text, "Sorry, you lost!");
     EXPECT_FALSE(table.dealEnabled);
+}
+
+// The captions a Deal shows, read from its requests: the label set with each card
+// dealt into the tableau, and the one set with the extra card.
+struct ShownByDeal {
+    std::string afterFill;
+    std::string afterExtra;
+    bool extraDealt = false;
+};
+
+ShownByDeal CaptionsIn(const EventLog& log)
+{
+    const std::string labelPrefix = "Label CardsLeft ";
+    ShownByDeal shown;
+    bool intoExtra = false;
+    for (const std::string& event : log) {
+        if (event.rfind("ShowPlace ", 0) == 0) {
+            intoExtra = event.rfind("ShowPlace 9", 0) == 0;
+        } else if (event.rfind(labelPrefix, 0) == 0) {
+            (intoExtra ? shown.afterExtra : shown.afterFill) = event.substr(labelPrefix.size());
+            shown.extraDealt = shown.extraDealt || intoExtra;
+        }
+    }
+    return shown;
+}
+
+TEST_F(GameFixture, CaptionsAfterDealAreWhatTheDealShows)
+{
+    struct Case {
+        const char* name;
+        int16_t nextCard;
+        std::array<int16_t, 10> place;
+        std::vector<int16_t> coming; // the deck from NextCard on
+        bool extraDealt;
+    };
+    const Case cases[] = {
+        {"fresh game, a pair among the nine", 1, {}, {C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), D(8)}, false},
+        {"fresh game, the extra card needed", 1, {}, With(kNineDistinct, {D(5)}), true},
+        {"mid-game, places 2 and 7 refilled, then the extra", 12,
+         {C(1), C(2), 0, C(4), C(5), C(6), C(7), 0, C(9), 0}, {C(10), C(11), D(1)}, true},
+        {"mid-game, the extra place taken: lost without it", 20,
+         {C(1), C(2), C(3), 0, C(5), C(6), C(7), C(8), C(9), C(4)}, {C(10)}, false},
+        {"deck nearly empty, running out part-way", 51,
+         {0, C(2), C(3), C(4), 0, C(6), C(7), C(8), 0, 0}, {C(1), C(5)}, false},
+        {"the deck's last card as the extra", 52,
+         {C(1), C(2), C(3), C(4), C(5), C(6), C(7), C(8), C(9), 0}, {D(9)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewGame();
+        game.GameActive = 1;
+        game.Place = c.place;
+        game.NextCard = c.nextCard;
+        for (std::size_t k = 0; k < c.coming.size(); ++k) {
+            game.Deck[c.nextCard + k] = c.coming[k];
+        }
+        const DealCaptions predicted = game.CaptionsAfterDeal();
+
+        game.Deal();
+
+        const ShownByDeal shown = CaptionsIn(log);
+        ASSERT_EQ(shown.extraDealt, c.extraDealt) << "the case does not deal as its name says";
+        EXPECT_EQ(predicted.cardsLeft, shown.afterFill);
+        EXPECT_EQ(predicted.message, table.message);
+        if (shown.extraDealt) {
+            EXPECT_EQ(predicted.cardsLeftWithExtra, shown.afterExtra);
+        } else if (game.GameActive == 0 || game.NextCard > 52) {
+            EXPECT_EQ(predicted.cardsLeftWithExtra, "") << "no Deal from here can deal the extra card";
+        } else {
+            EXPECT_NE(predicted.cardsLeftWithExtra, "") << "a deck without this pair would deal the extra card";
+        }
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "highscores/frmhighname.h"
 #include "highscores/frmhighscores.h"
 #include "highscores/highscorelist.h"
-#include "platform/twips.h"
+#include "windowing/twips.h"
 #include "tests/support/waits.h"
 #include "tests/support/modaldialog.h"
 #include "tests/support/scriptedmessageboxes.h"

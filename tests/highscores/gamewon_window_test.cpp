@@ -6,7 +6,7 @@
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
-#include "platform/twips.h"
+#include "windowing/twips.h"
 #include "tests/support/handedover.h"
 #include "tests/support/scriptedmessageboxes.h"
 #include "tests/support/waits.h"

@@ -2,7 +2,7 @@
 // minute, when its text changes, and never while its window is off the screen.
 
 #include "mainwindow/clock.h"
-#include "platform/wallclock.h"
+#include "wallclock/wallclock.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -29,7 +29,7 @@ public:
         now = t;
         if (alarm && *alarm <= now) {
             alarm.reset();
-            woke();
+            onWakeTime();
         }
     }
 
@@ -109,7 +109,7 @@ TEST_F(ClockTest, AWakeUpBeforeTheMinuteAimsAgain)
     Show();
     // The wall clock was set back: the alarm tells it at once.
     time_->now = At(9, 5, 30);
-    time_->woke();
+    time_->onWakeTime();
     EXPECT_EQ(panel_.text(), "9:05 AM");
     ASSERT_TRUE(time_->alarm);
     EXPECT_EQ(*time_->alarm, At(9, 6, 0));

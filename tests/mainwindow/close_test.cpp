@@ -1,9 +1,9 @@
 #include "tests/mainwindow/table.h"
 
 #include "mainwindow/clock.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
-#include "platform/twips.h"
+#include "windowing/msgbox.h"
+#include "settings/profile.h"
+#include "windowing/twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

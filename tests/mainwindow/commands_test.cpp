@@ -1,7 +1,7 @@
 #include "tests/mainwindow/table.h"
 
 #include "mainwindow/clock.h"
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 
 #include <QMenu>
 #include <QMetaObject>

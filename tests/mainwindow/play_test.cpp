@@ -1,6 +1,6 @@
 #include "tests/mainwindow/table.h"
 
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
 #include "tests/mainwindow/table.h"
 
 #include "mainwindow/clock.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
-#include "platform/singleinstance.h"
-#include "platform/twips.h"
+#include "windowing/msgbox.h"
+#include "settings/profile.h"
+#include "files/singleinstance.h"
+#include "windowing/twips.h"
 #include "winutil/placement.h"
 
 #include <QApplication>

@@ -2,10 +2,11 @@
 // are: run under a compositor (with-xvfb.sh --weston).
 #include "tests/mainwindow/table.h"
 
-#include "platform/msgbox.h"
-#include "platform/waylanddecoration.h"
-#include "platform/twips.h"
-#include "platform/windowtext.h"
+#include "windowing/centring.h"
+#include "windowing/msgbox.h"
+#include "windowing/waylanddecoration.h"
+#include "windowing/twips.h"
+#include "windowing/windowtext.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -330,7 +331,7 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
     if (platform::CompositorDrawsTitleBars())
         return;
     ASSERT_NE(bar, nullptr);
-    // The bar above the menu bar, the table below it as before.
+    // The bar above the menu bar, the table below it at its own size.
     EXPECT_EQ(window_->menuBar()->y(), bar->height());
     EXPECT_EQ(window_->height(), bar->height() + window_->menuBar()->height() + window_->centralWidget()->height());
     EXPECT_FALSE(window_->windowIcon().isNull());
@@ -421,7 +422,9 @@ TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
         dialog->showMaximized();
         if (!QTest::qWaitFor([&] { return dialog->width() > own.width() && dialog->height() > own.height(); }, 30000))
             ADD_FAILURE() << "the compositor never made the dialog larger";
-        const QPoint offset((dialog->width() - own.width()) / 2, (dialog->height() - own.height()) / 2);
+        const QPoint offset(
+            platform::CentredStartPixels(0, dialog->width(), own.width(), platform::TwipsPerPixelX(dialog->screen())),
+            platform::CentredStartPixels(0, dialog->height(), own.height(), platform::TwipsPerPixelY(dialog->screen())));
         EXPECT_EQ(ok->geometry(), okBefore.translated(offset));
         EXPECT_EQ(dialog->contentsRect(), frameBefore.translated(offset)) << "the etched frame's rectangle";
         if (auto* bar = dialog->findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly)) {
@@ -519,5 +522,23 @@ TEST(WaylandMessageBoxTest, TitleShowsWholeAndTheBarsCloseAnswers)
     }
 }
 
+// The probe on Qt's own connection reads the registry a client of its own reads:
+// xdg-decoration offered exactly where it says the compositor draws title bars
+// (KWin and sway, not weston). Its answers go to a queue of its own, so Qt's
+// connection goes on serving the windows after it.
+TEST(WaylandDecorationTest, TheProbeOnQtsConnectionAgreesWithTheCompositorsRegistry)
+{
+    const std::optional<QByteArray> globals = RunProgram(QStringLiteral("wayland-info"), {});
+    ASSERT_TRUE(globals.has_value());
+    ASSERT_TRUE(globals->contains("wl_compositor")) << "wayland-info listed no globals";
+    EXPECT_EQ(platform::CompositorDrawsTitleBars(), globals->contains("zxdg_decoration_manager_v1"));
+
+    QWidget window;
+    window.resize(120, 80);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000)) << "Qt's connection stopped serving after the probe";
+}
+
 } // namespace
 } // namespace tabletest
+

@@ -59,7 +59,7 @@ TEST_F(CardLibraryTagTest, EveryPictureHandedOverNamesItself)
 
 class ForeignImageTest : public TableTest {
 protected:
-    static clipboard::GameClipboard& Held() { return *clipboard::Of(QCoreApplication::instance()); }
+    static clipboard::GameClipboard& OwnClipboard() { return *clipboard::GameClipboardOf(QCoreApplication::instance()); }
 };
 
 TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
@@ -77,7 +77,7 @@ TEST_F(ForeignImageTest, AnImageWithoutTheTagKeepsTheOldPictures)
     const QImage foreign[] = {UntaggedCopy(ace), plain};
     for (const QImage& image : foreign) {
         ASSERT_TRUE(image.text(QLatin1String(clipboard::PictureTag)).isEmpty());
-        Held().Leave(image, Held().Picture().serial + 1);
+        OwnClipboard().Leave(image, OwnClipboard().Picture().serial + 1);
         EXPECT_FALSE(window_->ShowPlacePicture(3));
         EXPECT_FALSE(window_->ShowDeckPicture());
         EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), placeBefore));
@@ -99,14 +99,14 @@ TEST_F(ForeignImageTest, AnOlderPictureOfOursKeepsTheOldPictures)
     const QImage placeBefore = Shown(place(3));
 
     program_->cards->GetCard(tabletest::Code(1, 0));
-    const clipboard::HandedPicture stale = Held().Picture();
+    const clipboard::HandedPicture stale = OwnClipboard().Picture();
 
     // One drawing shown on two places reads the same number twice.
     program_->cards->GetCard(tabletest::Code(2, 0));
     ASSERT_TRUE(window_->ShowPlacePicture(0));
     ASSERT_TRUE(window_->ShowPlacePicture(1));
 
-    Held().Leave(stale.image, stale.serial);
+    OwnClipboard().Leave(stale.image, stale.serial);
     EXPECT_FALSE(window_->ShowPlacePicture(3));
     EXPECT_TRUE(tabletest::SameImage(Shown(place(3)), placeBefore));
 }

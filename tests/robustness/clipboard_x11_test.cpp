@@ -2,7 +2,7 @@
 // shows, after every step, exactly the picture the rules asked for, and the game
 // never takes the clipboard or the primary selection from it.
 
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
 #include "tests/support/waits.h"

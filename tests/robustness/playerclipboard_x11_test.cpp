@@ -5,11 +5,11 @@
 // (xclip) reads the clipboard each time, as a program the player pastes into
 // would. A program that owns the clipboard and never answers is never asked.
 
-#include "platform/msgbox.h"
-#include "platform/xcb.h"
+#include "windowing/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/clipboardowner.h"
 #include "tests/support/waits.h"
+#include "tests/support/xcbclient.h"
 #include "tests/support/xclip.h"
 #include "winutil/dialog.h"
 
@@ -282,13 +282,13 @@ protected:
     static bool AnswersPing(xcb_window_t window)
     {
         xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-        const xcb_window_t root = platform::xcb::Root(c);
+        const xcb_window_t root = testsupport::xcb::Root(c);
         // Where the toolkit sends its answer, for the window manager to hear.
         const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-        const xcb_atom_t protocols = platform::xcb::Atom(c, "WM_PROTOCOLS");
-        const xcb_atom_t ping = platform::xcb::Atom(c, "_NET_WM_PING");
-        platform::xcb::SendMessage(c, window, XCB_EVENT_MASK_NO_EVENT, window, protocols, {ping, 4711, window, 0, 0});
+        const xcb_atom_t protocols = testsupport::xcb::Atom(c, "WM_PROTOCOLS");
+        const xcb_atom_t ping = testsupport::xcb::Atom(c, "_NET_WM_PING");
+        testsupport::xcb::SendMessage(c, window, XCB_EVENT_MASK_NO_EVENT, window, protocols, {ping, 4711, window, 0, 0});
         bool answered = false;
         (void)QTest::qWaitFor(
             [&] {

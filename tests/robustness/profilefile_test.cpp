@@ -3,7 +3,7 @@
 // the file held before, and a file that cannot be read is never replaced.
 
 #include "highscores/highscorelist.h"
-#include "platform/profile.h"
+#include "settings/profile.h"
 #include "tests/support/files.h"
 
 #include <QByteArray>
@@ -58,7 +58,7 @@ std::vector<Start> Starts()
         {"indented_and_quoted", QByteArray("  [ High Scores ]  \r\n  NAME1 = \"Old\"  \r\n; c\r\n")},
         {"junk", Bytes("\x01\xFF[\r\n]\n=\r\r\n[High Scores\n\0zz=\xC3")},
     };
-    const QDir fixtures(QStringLiteral(CORVELLE_SOURCE_DIR "/tests/platform/fixtures"));
+    const QDir fixtures(QStringLiteral(CORVELLE_SOURCE_DIR "/tests/settings/fixtures"));
     for (const QString& f : fixtures.entryList({QStringLiteral("*.ini")}, QDir::Files, QDir::Name))
         starts.push_back({f.toStdString(), ReadBytes(fixtures.filePath(f))});
     return starts;

@@ -4,7 +4,7 @@
 // as root the test runs itself again as an unprivileged user. And the folder
 // removed while the game runs: it is not made again.
 
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/asuser.h"
 #include "tests/support/files.h"

@@ -4,7 +4,8 @@
 // that gets through (the window's place at exit, say) carries the list too.
 
 #include "highscores/highscorelist.h"
-#include "platform/profile.h"
+#include "settings/profile.h"
+#include "tests/files/writefaults.h"
 #include "tests/support/files.h"
 
 #include <QByteArray>
@@ -29,7 +30,8 @@
 
 namespace {
 
-using platform::SaveStep;
+using filestest::WriteFault;
+using filestest::WriteStep;
 using testsupport::ReadBytes;
 
 const QString Placement = QStringLiteral("Corvelle");
@@ -60,7 +62,7 @@ QStringList Entries(const QString& dir)
 
 struct Fault {
     const char* name;
-    SaveStep step;
+    WriteStep step;
     int error;
     bool halfFirst; // a write lets half its bytes through before it fails
 };
@@ -71,36 +73,16 @@ std::ostream& operator<<(std::ostream& os, const Fault& f)
 }
 
 const Fault Faults[] = {
-    {"create_on_a_full_disk", SaveStep::Create, ENOSPC, false},
-    {"create_on_a_read_only_file_system", SaveStep::Create, EROFS, false},
-    {"write_on_a_full_disk", SaveStep::Write, ENOSPC, false},
-    {"write_half_then_the_disk_is_full", SaveStep::Write, ENOSPC, true},
-    {"write_half_then_over_quota", SaveStep::Write, EDQUOT, true},
-    {"write_io_error", SaveStep::Write, EIO, false},
-    {"sync_io_error", SaveStep::Sync, EIO, false},
-    {"sync_finds_the_disk_full", SaveStep::Sync, ENOSPC, false},
-    {"close_over_quota", SaveStep::Close, EDQUOT, false},
-    {"rename_on_a_read_only_file_system", SaveStep::Rename, EROFS, false},
-};
-
-// Makes every save fail at the fault's step while it lives; counts the hits.
-class InjectedFault {
-public:
-    explicit InjectedFault(const Fault& fault)
-    {
-        platform::SetSaveFault([this, fault](SaveStep step, std::size_t& bytes) {
-            if (step != fault.step)
-                return 0;
-            ++hits;
-            if (fault.halfFirst && hits % 2 == 1) {
-                bytes = bytes / 2;
-                return 0;
-            }
-            return fault.error;
-        });
-    }
-    ~InjectedFault() { platform::SetSaveFault(nullptr); }
-    int hits = 0;
+    {"create_on_a_full_disk", WriteStep::Create, ENOSPC, false},
+    {"create_on_a_read_only_file_system", WriteStep::Create, EROFS, false},
+    {"write_on_a_full_disk", WriteStep::Write, ENOSPC, false},
+    {"write_half_then_the_disk_is_full", WriteStep::Write, ENOSPC, true},
+    {"write_half_then_over_quota", WriteStep::Write, EDQUOT, true},
+    {"write_io_error", WriteStep::Write, EIO, false},
+    {"sync_io_error", WriteStep::Sync, EIO, false},
+    {"sync_finds_the_disk_full", WriteStep::Sync, ENOSPC, false},
+    {"close_over_quota", WriteStep::Close, EDQUOT, false},
+    {"rename_on_a_read_only_file_system", WriteStep::Rename, EROFS, false},
 };
 
 class SaveFailure : public testing::TestWithParam<Fault> {};
@@ -118,9 +100,10 @@ TEST_P(SaveFailure, KeepsTheOldFileAndTheNextSaveCarriesTheList)
 
     FillList(list, QStringLiteral("Won"), 364);
     {
-        InjectedFault fault(GetParam());
+        const Fault& param = GetParam();
+        const WriteFault fault({param.step, param.error, param.halfFirst});
         list.SaveHighScores();
-        ASSERT_GT(fault.hits, 0) << "the save never reached the failing step";
+        ASSERT_GT(fault.hits(), 0) << "the save never reached the failing step";
         EXPECT_EQ(ReadBytes(list.path()), before);
         // A second save that fails too keeps both.
         EXPECT_FALSE(platform::WritePrivateProfileString(Placement, QStringLiteral("WindowTop"), QStringLiteral("450"),

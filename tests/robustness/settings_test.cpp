@@ -6,7 +6,7 @@
 
 #include "highscores/gamewon.h"
 #include "highscores/highscorelist.h"
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 #include "tests/mainwindow/table.h"
 #include "tests/support/files.h"
 #include "tests/support/waits.h"

@@ -3,7 +3,7 @@
 // Who owns the X11 clipboard and primary selection, asked of the server rather
 // than of Qt's view.
 
-#include "platform/xcb.h"
+#include "tests/support/xcbclient.h"
 
 #include <QGuiApplication>
 #include <qguiapplication_platform.h>
@@ -18,7 +18,7 @@ inline xcb_connection_t* QtConnection()
 inline xcb_window_t SelectionOwner(const char* selection)
 {
     xcb_connection_t* c = QtConnection();
-    return platform::xcb::SelectionOwner(c, platform::xcb::Atom(c, selection));
+    return xcb::SelectionOwner(c, xcb::Atom(c, selection));
 }
 
 inline xcb_window_t ClipboardOwner()

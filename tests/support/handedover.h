@@ -10,6 +10,6 @@
 
 inline QImage HandedOverPicture()
 {
-    clipboard::GameClipboard* held = clipboard::Of(QCoreApplication::instance());
+    clipboard::GameClipboard* held = clipboard::GameClipboardOf(QCoreApplication::instance());
     return held != nullptr ? held->Picture().image : QImage();
 }

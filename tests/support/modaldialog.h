@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/profile.h"
+#include "settings/profile.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 

@@ -1,5 +1,5 @@
-#include "platform/windowpixels.h"
-#include "platform/windowsystem.h"
+#include "windowing/windowpixels.h"
+#include "windowing/windowsystem.h"
 
 #include <QApplication>
 
@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     // As the program does: no GL integration is loaded for windows that never use it,
     // and a busy compositor's frames are waited for.
     platform::PaintWithoutGl();
+    platform::SkipNoGlIntegrationWarning();
     platform::WaitForABusyCompositor();
     testing::InitGoogleTest(&argc, argv);
     platform::TeardownDeadline teardown;

@@ -13,7 +13,7 @@
 // changes nothing). Answers still queued when the double is destroyed fail the
 // test too: the question they were meant for never came.
 
-#include "platform/msgbox.h"
+#include "windowing/msgbox.h"
 
 #include <QString>
 

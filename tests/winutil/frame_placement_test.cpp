@@ -1,9 +1,11 @@
 // Window places on a real X server, with and without a window manager: every
 // outer rectangle below is read from the X server (the window manager's frame
 // where there is one), never from what the program believes.
-#include "platform/msgbox.h"
-#include "platform/xcb.h"
+#include "windowing/msgbox.h"
+#include "windowing/windowframe.h"
+#include "windowing/xcb.h"
 #include "tests/support/waits.h"
+#include "tests/support/xcbclient.h"
 #include "winutil/dialog.h"
 #include "winutil/placement.h"
 
@@ -33,7 +35,7 @@
 
 namespace {
 
-namespace xcb = platform::xcb;
+namespace xcb = testsupport::xcb;
 using winutil::Position;
 
 constexpr int TwipsPerPixel = 15;
@@ -54,6 +56,7 @@ public:
         , wmState_(xcb::Atom(c_, "WM_STATE"))
         , frameExtents_(xcb::Atom(c_, "_NET_FRAME_EXTENTS"))
         , allowedActions_(xcb::Atom(c_, "_NET_WM_ALLOWED_ACTIONS"))
+        , ewmh_(c_)
     {
         // Answers to pings go to the root's structure listeners.
         const uint32_t rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
@@ -99,11 +102,11 @@ public:
         return actions;
     }
     xcb_atom_t Atom(const char* name) const { return xcb::Atom(c_, name); }
-    bool ManagerRuns() const { return xcb::ManagerCheckWindow(c_).has_value(); }
+    bool ManagerRuns() { return ewmh_.ManagerCheckWindow().has_value(); }
     // No manager, or one that tells a window's frame before it is shown.
-    bool ManagerTellsFrames() const
+    bool ManagerTellsFrames()
     {
-        return !ManagerRuns() || xcb::ManagerSupports(c_, "_NET_REQUEST_FRAME_EXTENTS");
+        return !ManagerRuns() || ewmh_.ManagerSupports(ewmh_.atoms()._NET_REQUEST_FRAME_EXTENTS);
     }
 
     // The outer rectangle once the window is shown and the window manager has done
@@ -125,7 +128,7 @@ public:
         if (ManagerRuns()) {
             using Told = std::pair<xcb_atom_t, const char*>;
             std::vector<Told> told{{wmState_, "the window manager to set WM_STATE"}};
-            if (xcb::ManagerSupports(c_, "_NET_FRAME_EXTENTS"))
+            if (ewmh_.ManagerSupports(ewmh_.atoms()._NET_FRAME_EXTENTS))
                 told.push_back({frameExtents_, "the window manager to set _NET_FRAME_EXTENTS"});
             for (const auto& [atom, what] : told) {
                 const auto set = [&, atom = atom] {
@@ -204,7 +207,7 @@ private:
     bool Ping(xcb_window_t w, const QDeadlineTimer& deadline)
     {
         const uint32_t stamp = ++stamp_;
-        platform::xcb::SendMessage(c_, w, XCB_EVENT_MASK_NO_EVENT, w, protocols_, {ping_, stamp, w, 0, 0});
+        xcb::SendMessage(c_, w, XCB_EVENT_MASK_NO_EVENT, w, protocols_, {ping_, stamp, w, 0, 0});
         return Await(deadline, [&](const xcb_generic_event_t& e) {
             const auto& m = reinterpret_cast<const xcb_client_message_event_t&>(e);
             return (e.response_type & 0x7f) == XCB_CLIENT_MESSAGE && m.type == protocols_ && m.data.data32[0] == ping_
@@ -230,6 +233,7 @@ private:
     xcb_connection_t* c_;
     xcb_window_t root_, probe_;
     xcb_atom_t protocols_, ping_, wmState_, frameExtents_, allowedActions_;
+    platform::xcb::Ewmh ewmh_;
     uint32_t stamp_ = 0;
     uint16_t probeSize_ = 1;
 };
@@ -367,6 +371,7 @@ TEST_P(MainWindowStart, ComesUpWithItsOuterCornerThereAndSavesTheSamePlace)
     QWidget window;
     MakeMainWindow(window);
     FrameMoves moves;
+    platform::OfferWindowFunctions(window);
     winutil::RestoreWindowPlacement(places, window, "Window");
     window.show();
     const QRect outer = x.Settled(window);
@@ -474,6 +479,7 @@ TEST_F(FramePlacement, NoWindowOffersToMaximiseOrResize)
     };
     QWidget main;
     MakeMainWindow(main);
+    platform::OfferWindowFunctions(main);
     winutil::RestoreWindowPlacement(places, main, "Window");
     main.show();
     x.Settled(main);

@@ -1,5 +1,7 @@
 #include "winutil/placement.h"
 
+#include "windowing/centring.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QSaveFile>
@@ -36,7 +38,7 @@ TEST(PlacementRounding, HalvesGoToTheEvenNeighbour)
     } halves[] = {{0, 0},   {4, 2},   {1, 0},   {3, 2},   {5, 2},           {7, 4},
                   {-1, 0},  {-3, -2}, {-5, -2}, {-4, -2}, {I32Max, 1 << 30}, {I32Min, -(1 << 30)}};
     for (const auto& r : halves)
-        EXPECT_EQ(winutil::HalfRounded(r.v), r.half) << r.v;
+        EXPECT_EQ(platform::HalfRounded(r.v), r.half) << r.v;
 
     const struct {
         double x;
@@ -121,6 +123,59 @@ TEST(PlacementCentring, ScreenAndParentCentresRoundHalvesToEven)
         SCOPED_TRACE(r.name);
         EXPECT_EQ(winutil::CentreOverParent(r.l, r.t, r.r, r.b, r.tppx, r.tppy, r.w, r.h), r.expected);
     }
+}
+
+// Every window is centred by one routine: the dialogs and the table through the
+// twips routines above, the message boxes and a window larger than its own size
+// in pixels. For a window of w x h pixels over the pixel span l..r, t..b, all land
+// on the same pixel. Where the span left over is odd, half a pixel is rounded
+// up, not cut off.
+TEST(PlacementCentring, TwipsAndPixelCallersLandOnTheSamePixel)
+{
+    const struct {
+        const char* name;
+        int l, t, r, b;
+        int tppx, tppy;
+        int w, h;
+        int x, y; // expected, pixels
+    } rows[] = {
+        {"even_room_left", 0, 0, 100, 80, 15, 15, 50, 40, 25, 20},
+        // x: (1515 / 2 = 757.5 -> 758) - 375 = 383 twips, 25.53 -> 26 pixels;
+        // y: (1545 / 2 = 772.5 -> 772) - 375 = 397 twips, 26.47 -> 26 pixels.
+        {"odd_room_left_half_a_pixel", 0, 0, 101, 103, 15, 15, 50, 50, 26, 26},
+        {"parent_partly_off_screen", -301, -99, 100, 1, 15, 15, 66, 10, -134, -54},
+        // 306 twips at 12 and 510 at 20 per pixel: 25.5 pixels, a half away from zero.
+        {"distinct_twips_per_pixel", 0, 0, 101, 101, 12, 20, 50, 50, 26, 26},
+        {"larger_than_the_room", 0, 0, 100, 100, 15, 15, 150, 130, -25, -15},
+        {"offset_room", 37, 20, 437, 420, 15, 15, 200, 100, 137, 170},
+        {"beyond_16_bits_of_twips", 2000, 0, 2400, 300, 15, 15, 200, 100, 2100, 100},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Position twips = winutil::CentreOverParent(r.l, r.t, r.r, r.b, r.tppx, r.tppy, r.w * r.tppx,
+                                                         r.h * r.tppy);
+        EXPECT_EQ(platform::WholePixels(twips.left, r.tppx), r.x);
+        EXPECT_EQ(platform::WholePixels(twips.top, r.tppy), r.y);
+        EXPECT_EQ(platform::CentredStartPixels(r.l, r.r, r.w, r.tppx), r.x);
+        EXPECT_EQ(platform::CentredStartPixels(r.t, r.b, r.h, r.tppy), r.y);
+        if (r.l == 0 && r.t == 0) {
+            const Position onScreen = winutil::CentreOnScreen(r.w * r.tppx, r.h * r.tppy, r.r * r.tppx, r.b * r.tppy);
+            EXPECT_EQ(onScreen, twips);
+        }
+    }
+}
+
+TEST(PlacementCentring, WholePixelsRoundHalvesAwayFromZero)
+{
+    const struct {
+        int64_t twips;
+        int perPixel;
+        int64_t pixels;
+    } rows[] = {{0, 15, 0},   {7, 15, 0},    {8, 15, 1},    {-7, 15, 0},  {-8, 15, -1},
+                {6, 12, 1},   {-6, 12, -1},  {18, 12, 2},   {30, 12, 3},  {-30, 12, -3},
+                {33000, 15, 2200}, {int64_t(I32Max) * 15, 15, I32Max}};
+    for (const auto& r : rows)
+        EXPECT_EQ(platform::WholePixels(r.twips, r.perPixel), r.pixels) << r.twips << " at " << r.perPixel;
 }
 
 class PlacementFile : public testing::Test {

@@ -1,0 +1,124 @@
+#include "windowing/waylanddecoration.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <qpa/qplatformnativeinterface.h>
+
+// Only for the types: every function is looked up at run time in the copy Qt's
+// Wayland plugin has loaded, so a start under X11 neither loads the library nor
+// needs it installed.
+#include <wayland-client-core.h>
+#include <wayland-client-protocol.h>
+
+#include <dlfcn.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+// What a registry probe on Qt's own connection needs of libwayland-client.
+struct Client {
+    decltype(&wl_display_create_queue) createQueue = nullptr;
+    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
+    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
+    decltype(&wl_proxy_create_wrapper) createWrapper = nullptr;
+    decltype(&wl_proxy_wrapper_destroy) destroyWrapper = nullptr;
+    decltype(&wl_proxy_set_queue) setQueue = nullptr;
+    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
+    decltype(&wl_proxy_add_listener) addListener = nullptr;
+    decltype(&wl_proxy_get_version) version = nullptr;
+    decltype(&wl_proxy_destroy) destroy = nullptr;
+    const wl_interface* registryInterface = nullptr;
+
+    template <typename T>
+    bool Resolve(void* library, T& target, const char* name)
+    {
+        target = reinterpret_cast<T>(dlsym(library, name));
+        return target != nullptr;
+    }
+
+    bool Resolve(void* library)
+    {
+        registryInterface = static_cast<const wl_interface*>(dlsym(library, "wl_registry_interface"));
+        return registryInterface != nullptr && Resolve(library, createQueue, "wl_display_create_queue")
+               && Resolve(library, destroyQueue, "wl_event_queue_destroy")
+               && Resolve(library, roundtripQueue, "wl_display_roundtrip_queue")
+               && Resolve(library, createWrapper, "wl_proxy_create_wrapper")
+               && Resolve(library, destroyWrapper, "wl_proxy_wrapper_destroy")
+               && Resolve(library, setQueue, "wl_proxy_set_queue")
+               && Resolve(library, marshalFlags, "wl_proxy_marshal_flags")
+               && Resolve(library, addListener, "wl_proxy_add_listener")
+               && Resolve(library, version, "wl_proxy_get_version") && Resolve(library, destroy, "wl_proxy_destroy");
+    }
+};
+
+void Global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
+{
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0)
+        *static_cast<bool*>(data) = true;
+}
+
+void GlobalRemove(void*, wl_registry*, uint32_t) {}
+
+wl_display* QtDisplay()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native != nullptr
+        ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+        : nullptr;
+}
+
+// The registry is asked through a wrapper of Qt's display on a queue of our own:
+// its answers are dispatched here, in the one roundtrip, and never reach the
+// queue Qt's event thread reads.
+bool Offered(const Client& client, wl_display* display)
+{
+    wl_event_queue* queue = client.createQueue(display);
+    if (queue == nullptr)
+        return false;
+    bool offered = false;
+    if (void* wrapper = client.createWrapper(display)) {
+        auto* proxy = static_cast<wl_proxy*>(wrapper);
+        client.setQueue(proxy, queue);
+        auto* registry = client.marshalFlags(proxy, WL_DISPLAY_GET_REGISTRY, client.registryInterface,
+                                             client.version(proxy), 0, nullptr);
+        static const wl_registry_listener listener{&Global, &GlobalRemove};
+        if (registry != nullptr) {
+            client.addListener(registry, reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&listener)),
+                               &offered);
+            if (client.roundtripQueue(display, queue) < 0)
+                offered = false;
+            client.destroy(registry);
+        }
+        client.destroyWrapper(wrapper);
+    }
+    client.destroyQueue(queue);
+    return offered;
+}
+
+bool Probe()
+{
+    wl_display* display = QtDisplay();
+    if (display == nullptr)
+        return false;
+    // Loaded already wherever Qt has a Wayland display.
+    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (library == nullptr)
+        return false;
+    Client client;
+    const bool offered = client.Resolve(library) && Offered(client, display);
+    dlclose(library);
+    return offered;
+}
+
+} // namespace
+
+bool CompositorDrawsTitleBars()
+{
+    static const bool draws = Probe();
+    return draws;
+}
+
+} // namespace platform
