@@ -155,7 +155,9 @@ void InstanceChannel::Drop(int fd)
     auto it = connections_.find(fd);
     if (it == connections_.end())
         return;
-    delete it->second.notifier;
+    // Called from the notifier's own signal: it goes once that has returned.
+    it->second.notifier->setEnabled(false);
+    it->second.notifier->deleteLater();
     connections_.erase(it);
     close(fd);
 }
