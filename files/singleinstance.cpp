@@ -21,8 +21,9 @@ namespace platform {
 namespace {
 
 // One lock per installed copy: two copies in different folders are different
-// programs with different settings files, so they may run side by side.
-QString LockPath(const QString& programPath)
+// programs with different settings files, so they may run side by side. The
+// channel to the running copy is named the same way, beside it.
+QString InstanceFilePath(const QString& programPath, const QString& suffix)
 {
     const QFileInfo info(programPath);
     QString full = info.canonicalFilePath();
@@ -35,7 +36,7 @@ QString LockPath(const QString& programPath)
     const QString dir = files::LockFolder();
     if (dir.isEmpty())
         return {};
-    return QDir(dir).filePath(QStringLiteral("corvelle-") + QString::fromLatin1(hash) + QStringLiteral(".lock"));
+    return QDir(dir).filePath(QStringLiteral("corvelle-") + QString::fromLatin1(hash) + suffix);
 }
 
 // The lock file opened for writing, or -1. Something else at its path (a folder,
@@ -74,7 +75,11 @@ std::set<QString>& LocksOfThisProcess()
 
 } // namespace
 
-SingleInstance::SingleInstance(const QString& programPath) : path_(LockPath(programPath)) {}
+SingleInstance::SingleInstance(const QString& programPath)
+    : path_(InstanceFilePath(programPath, QStringLiteral(".lock")))
+    , channelPath_(InstanceFilePath(programPath, QStringLiteral(".socket")))
+{
+}
 
 SingleInstance::~SingleInstance()
 {

@@ -20,9 +20,13 @@ public:
     bool TryLock();
 
     const QString& path() const { return path_; }
+    // Where the copy holding the lock listens for a second start
+    // (files::InstanceChannel); empty where there is no lock folder.
+    const QString& channelPath() const { return channelPath_; }
 
 private:
     QString path_;
+    QString channelPath_;
     int fd_ = -1;       // the open lock file, -1 when there was none to open
     bool holds_ = false; // this copy may run
 };

@@ -1,9 +1,13 @@
 #include "mainwindow/startup.h"
 
 #include "mainwindow/frmcorvelle.h"
+#include "windowing/activation.h"
 #include "windowing/busy.h"
 #include "windowing/msgbox.h"
 #include "settings/settingsfolder.h"
+
+#include <QByteArray>
+#include <QPointer>
 
 namespace mainwindow {
 
@@ -20,10 +24,46 @@ Program::Program(const QString& directory, const QString& exeBaseName, const QSt
 {
 }
 
+namespace {
+
+// What the two copies say: "where" asks for the table's place, answered with the
+// window system's description of it; "activate PROOF" brings the table forward
+// with the second start's proof of its player's input.
+const QByteArray WhereRequest = QByteArrayLiteral("where");
+const QByteArray ActivateRequest = QByteArrayLiteral("activate ");
+
+// The second start: the box over the running table where that can be known,
+// then the table brought forward once the player has answered.
+void RefuseSecondCopy(Program& program)
+{
+    platform::Activation& activation = platform::WindowActivation();
+    const QString& channel = program.instance.channelPath();
+    if (const auto place = files::AskRunningCopy(channel, WhereRequest, RunningCopyMoment))
+        program.boxes.CentreOn(activation.PlaceOf(*place));
+    program.boxes.MsgBox(QStringLiteral("Corvelle is already running."), platform::MB_OK);
+    files::AskRunningCopy(channel, ActivateRequest + activation.Proof(), RunningCopyMoment);
+}
+
+QByteArray Answer(QPointer<frmCorvelle> window, const QByteArray& request)
+{
+    if (!window)
+        return {};
+    platform::Activation& activation = platform::WindowActivation();
+    if (request == WhereRequest)
+        return activation.Describe(*window);
+    if (request.startsWith(ActivateRequest)) {
+        activation.BringForward(*window, request.mid(ActivateRequest.size()));
+        return QByteArrayLiteral("ok");
+    }
+    return {};
+}
+
+} // namespace
+
 std::unique_ptr<frmCorvelle> StartUp(Program& program)
 {
     if (!program.instance.TryLock()) {
-        program.boxes.MsgBox(QStringLiteral("Corvelle is already running."), platform::MB_OK);
+        RefuseSecondCopy(program);
         return nullptr;
     }
 
@@ -44,6 +84,9 @@ std::unique_ptr<frmCorvelle> StartUp(Program& program)
     program.highScores.LoadHighScores();
     auto window = std::make_unique<frmCorvelle>(*program.cards, program.highScores, program.places, program.boxes);
     window->Form_Load();
+    program.channel = std::make_unique<files::InstanceChannel>(
+        program.instance.channelPath(),
+        [table = QPointer<frmCorvelle>(window.get())](const QByteArray& request) { return Answer(table, request); });
     return window;
 }
 

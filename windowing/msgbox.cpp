@@ -87,7 +87,7 @@ void Arrange(QMessageBox& box, const QString& caption)
 // on it, under any window manager; Qt's own centring takes the frame it guesses.
 class MessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    MessageBox(QWidget* parent, const QRect& overWithoutParent) : QMessageBox(parent), overWithoutParent_(overWithoutParent) {}
 
 protected:
     void showEvent(QShowEvent* event) override
@@ -98,7 +98,9 @@ protected:
             return;
         OfferWindowFunctions(*this);
         const QRect screen = this->screen()->geometry();
-        const QRect over = parentWidget() ? OuterRect(*parentWidget()->window()) : screen;
+        const QRect over = parentWidget() ? OuterRect(*parentWidget()->window())
+                                          : overWithoutParent_.isNull() ? screen
+                                                              : overWithoutParent_;
         const int perPixelX = TwipsPerPixelX(this->screen());
         const int perPixelY = TwipsPerPixelY(this->screen());
         PlaceOuter(*this, [screen, over, perPixelX, perPixelY](QSize outer) {
@@ -109,6 +111,9 @@ protected:
             return p;
         });
     }
+
+private:
+    QRect overWithoutParent_; // what the box is centred on when it has no parent
 };
 
 } // namespace
@@ -119,7 +124,7 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& caption)
     if (!parent)
         parent = QApplication::activeWindow();
 
-    MessageBox box(parent);
+    MessageBox box(parent, centreOn());
     box.setFont(DialogFont());
     box.setWindowTitle(caption);
     // Texts can carry outside words (a folder's name in a library error); never

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -25,8 +26,17 @@ public:
     // Modal. An empty caption means the application title. Returns IDOK, IDYES or IDNO.
     int MsgBox(const QString& text, int style = MB_OK, const QString& caption = QString());
 
+    // A box with no window of ours under it is centred on outer, the outer
+    // rectangle of another copy's window, where windows have places; a null
+    // rectangle centres it on the screen.
+    void CentreOn(const QRect& outer) { centreOn_ = outer; }
+
 protected:
     virtual int show(const QString& text, int style, const QString& caption) = 0;
+    const QRect& centreOn() const { return centreOn_; }
+
+private:
+    QRect centreOn_;
 };
 
 // Real QMessageBox, over the active window.

@@ -3,11 +3,18 @@
 # display: one running copy per folder, a second one is told so and leaves, a copy
 # elsewhere runs beside it, a clean close stores the window's place beside the
 # program, and a killed copy does not lock the next one out.
-#   instance_test.sh XWIN BIN_DIR
+#   instance_test.sh XWIN BIN_DIR [forward|hung]
+#     forward  under a window manager: the second start's box stands centred on
+#              the running table, minimised, and once answered the table is back,
+#              the active window
+#     hung     the running copy stopped: the second start still shows its box
+#              and ends once it is answered
+# CORVELLE_SHOT, if set, names a PNG of the screen taken with the box up.
 set -euo pipefail
 
 xwin=$1
 bin=$2
+mode=${3:-alone}
 : "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
 
 source "$(dirname "$0")/scratch.sh"
@@ -42,10 +49,100 @@ main_window() {
   echo "$id"
 }
 
+# box_of PID: the id of the box PID shows, once it has come to it.
+box_of() {
+  local box
+  box=$("$xwin" wait "$1" Corvelle 60000) || fail "the second copy showed no message box"
+  "$xwin" ping "$box" 60000 || fail "the second copy did not come to its box"
+  echo "$box"
+}
+
+# answer BOX PID: dismisses the box and waits for its copy to end.
+answer() {
+  if [ -n "${CORVELLE_SHOT:-}" ]; then import -window root "$CORVELLE_SHOT"; fi
+  xdotool windowfocus --sync "$1" key --clearmodifiers Return
+  wait_exit "$2" 60 || fail "the second copy still runs after its box was dismissed"
+}
+
+# geometry ID PID: the window's outer "W H X Y".
+geometry() {
+  local g
+  g=$("$xwin" list "$2" | awk -v id="$1" '$1 == id { print $3 }')
+  [ -n "$g" ] || fail "window $1 of process $2 is not up"
+  tr 'x+' '  ' <<<"$g"
+}
+
+# await_property ID PROPERTY WHAT: true once xprop shows PROPERTY of window ID
+# (or the root) matching the extended pattern WHAT; read as it changes.
+await_property() {
+  local where=(-id "$1") line
+  [ "$1" = root ] && where=(-root)
+  coproc spy { exec xprop "${where[@]}" -spy "$2"; }
+  while IFS= read -r -t 60 -u "${spy[0]}" line; do
+    if grep -Eq "$3" <<<"$line"; then
+      kill "$spy_PID"
+      return 0
+    fi
+  done
+  kill "$spy_PID" 2>/dev/null
+  echo "last seen: $line" >&2
+  return 1
+}
+
 dirA=$work/a
 dirB=$work/b
 install_copy "$dirA"
 install_copy "$dirB"
+
+if [ "$mode" = forward ]; then
+  # The table off the screen's middle, so that a box centred on the screen
+  # cannot pass for one centred on it.
+  printf '[Corvelle]\r\nWindowLeft=900\r\nWindowTop=1200\r\n' >"$dirA/corvelle.ini"
+  start "$dirA"
+  first=$started
+  firstWindow=$(main_window "$first")
+  read -r gw gh gx gy < <(geometry "$firstWindow" "$first")
+  xdotool windowminimize --sync "$firstWindow"
+  await_property "$firstWindow" _NET_WM_STATE '_NET_WM_STATE_HIDDEN' || fail "the table was not minimised"
+
+  start "$dirA"
+  second=$started
+  box=$(box_of "$second")
+  read -r bw bh bx by < <(geometry "$box" "$second")
+  # Centred frame to frame; halves round to a whole pixel either way.
+  dx=$(((2 * bx + bw) - (2 * gx + gw)))
+  dy=$(((2 * by + bh) - (2 * gy + gh)))
+  ((dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1)) ||
+    fail "the box ${bw}x${bh}+${bx}+${by} is not centred on the table ${gw}x${gh}+${gx}+${gy}"
+  answer "$box" "$second"
+
+  # The table is back, not minimised, and the active window.
+  "$xwin" wait "$first" Corvelle 60000 >/dev/null || fail "the table did not come back"
+  frame=$(xwininfo -children -id "$firstWindow" | awk '/Parent window id:/ { print $4 }')
+  await_property root _NET_ACTIVE_WINDOW "# ($(printf '0x%x' "$firstWindow")|$frame)\$" ||
+    fail "the table is not the active window"
+  xprop -id "$firstWindow" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN && fail "the table is still minimised"
+  "$xwin" close "$firstWindow" 20000 || fail "window $firstWindow did not close"
+  wait_exit "$first" 60 || fail "the first copy did not end when its window was closed"
+  echo "PASS"
+  exit 0
+fi
+
+if [ "$mode" = hung ]; then
+  start "$dirA"
+  first=$started
+  firstWindow=$(main_window "$first")
+  kill -STOP "$first"
+  start "$dirA"
+  second=$started
+  answer "$(box_of "$second")" "$second"
+  kill -CONT "$first"
+  "$xwin" ping "$firstWindow" 60000 || fail "the first copy does not answer once it runs again"
+  "$xwin" close "$firstWindow" 20000 || fail "window $firstWindow did not close"
+  wait_exit "$first" 60 || fail "the first copy did not end when its window was closed"
+  echo "PASS"
+  exit 0
+fi
 
 # A first copy shows its main window.
 start "$dirA"
@@ -56,14 +153,12 @@ firstWindow=$(main_window "$first")
 # else, waits for the box to be dismissed and then leaves.
 start "$dirA"
 second=$started
-box=$("$xwin" wait "$second" Corvelle 60000) || fail "the second copy showed no message box"
-"$xwin" ping "$box" 60000 || fail "the second copy did not come to its box"
+box=$(box_of "$second")
 boxes=$("$xwin" list "$second")
 [ "$(wc -l <<<"$boxes")" -eq 1 ] || fail "the second copy shows more than its box: $boxes"
 grep -q "^$box dialog " <<<"$boxes" || fail "the second copy's window is not a dialog: $boxes"
 alive "$second" || fail "the second copy left before its box was dismissed"
-xdotool windowfocus --sync "$box" key --clearmodifiers Return
-wait_exit "$second" 60 || fail "the second copy still runs after its box was dismissed"
+answer "$box" "$second"
 alive "$first" || fail "the first copy ended when the second was refused"
 "$xwin" list "$first" | grep -q "^$firstWindow normal " || fail "the first copy's window is gone"
 

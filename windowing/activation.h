@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+// How one copy of the program brings another's window forward. The window
+// system lets a window take the focus only with proof of the player's latest
+// input, which the second start has and the running copy lacks: the second
+// start hands its proof over and the running copy activates itself with it.
+// One implementation per window system, chosen once (WindowActivation).
+class Activation {
+public:
+    virtual ~Activation() = default;
+
+    // The running copy: what a second start needs to know of its window to
+    // centre a box on it; empty where windows have no places.
+    virtual QByteArray Describe(QWidget& window) = 0;
+    // The second start: that window's outer rectangle, null when unknown.
+    virtual QRect PlaceOf(const QByteArray& description) = 0;
+    // The second start: its proof of the player's latest input, empty if none.
+    virtual QByteArray Proof() = 0;
+    // The running copy: un-minimises, raises and focuses window with proof.
+    virtual void BringForward(QWidget& window, const QByteArray& proof) = 0;
+};
+
+Activation& WindowActivation();
+
+} // namespace platform
