@@ -51,13 +51,18 @@ void CardPicture::paintEvent(QPaintEvent*)
     if (!pixmap_.isNull())
         painter.drawPixmap(0, 0, pixmap_);
     if (hasFocus()) {
-        // Two pixels of near-black along the card's rounded edge, where faces and
-        // backs alike are white and an empty place is the green table: it stands out
-        // on every picture, where the style's faint wash vanished on a back.
+        // A dark line along the card's rounded edge and a light one just inside it.
+        // Faces and backs have a white edge, an empty place is the green table and
+        // the backs' patterns are dark: whatever lies on either side of the ring,
+        // one of its two lines stands out from it. The light line lies on the
+        // picture, past the white edge, so a back shows it too.
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(QColor(16, 16, 16), 2.0));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(1.0, 1.0, -1.0, -1.0), 4.0, 4.0);
+        const QRectF edge(rect());
+        painter.setPen(QPen(QColor(16, 16, 16), 3.0));
+        painter.drawRoundedRect(edge.adjusted(1.5, 1.5, -1.5, -1.5), 4.0, 4.0);
+        painter.setPen(QPen(QColor(255, 255, 255), 2.0));
+        painter.drawRoundedRect(edge.adjusted(4.0, 4.0, -4.0, -4.0), 2.5, 2.5);
     }
 }
 

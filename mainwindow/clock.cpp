@@ -79,24 +79,29 @@ bool Clock::eventFilter(QObject* watched, QEvent* event)
 }
 
 // Runs on every change of the window's state: starts the clock when the window
-// comes on screen (showing the time at once), stops it when the window goes.
+// comes on screen, stops it when the window goes. The table's timer first ticks a
+// second after start-up, so the panel stays empty for the first second the window
+// is on screen; once it has shown the time, it shows it again the moment the
+// window comes back.
 void Clock::StartOrStopWithWindow()
 {
     const bool wanted = !stopped_ && window_.isVisible() && !window_.isMinimized();
     if (wanted == active_)
         return;
     active_ = wanted;
-    if (active_) {
-        ShowTimeAndAimAtNextMinute();
-    } else {
+    if (!active_)
         source_->Sleep();
-    }
+    else if (ticked_)
+        ShowTimeAndAimAtNextMinute();
+    else
+        source_->WakeAt(source_->Now().addSecs(1));
 }
 
 void Clock::ShowTimeAndAimAtNextMinute()
 {
     if (!active_)
         return;
+    ticked_ = true;
     emit timeout();
     // Minute boundaries fall at the same instants in every time zone in use, so
     // the next one is taken on the wall clock's own count. A wake-up that comes

@@ -35,10 +35,11 @@ public:
 // The local time of this machine, woken by a wall-clock alarm.
 std::unique_ptr<TimeSource> SystemTime();
 
-// Keeps a panel showing ClockText of the time. The text changes only once a
-// minute, so rather than tick every second the clock sleeps until the next minute
-// begins; while its window is hidden or minimised it does not wake at all, and it
-// reads the time again the moment the window shows.
+// Keeps a panel showing ClockText of the time. The first tick comes a second after
+// the window first shows. The text changes only once a minute, so rather than tick
+// every second the clock then sleeps until the next minute begins; while its
+// window is hidden or minimised it does not wake at all, and it reads the time
+// again the moment the window shows.
 class Clock : public QObject {
     Q_OBJECT
 public:
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<TimeSource> source_;
     bool active_ = false;
     bool stopped_ = false;
+    bool ticked_ = false;
 };
 
 } // namespace mainwindow

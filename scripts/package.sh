@@ -10,10 +10,17 @@ out=$top/build/package
 if [ "${1:-}" = --out ]; then
   out=$(realpath -m "$2")
 fi
-# Only the path goes to standard output, for deb=$(bash scripts/package.sh).
-# The package's own checks (tests/package/) need the rest.
-bash scripts/deps.sh debhelper dpkg-dev fakeroot lintian appstream desktop-file-utils \
-  autopkgtest devscripts diffoscope faketime >&2
+# shellcheck source-path=SCRIPTDIR source=../tests/package/lib.sh
+. "$top/tests/package/lib.sh"
+# What building needs and nothing more: the packaging tools, then what
+# debian/control's Build-Depends names that is not here yet (the first of each
+# set of alternatives, without its version). The package's checks install their
+# own tools. Only the path goes to standard output, for deb=$(bash scripts/package.sh).
+install_missing dpkg-dev fakeroot
+unmet=$(dpkg-checkbuilddeps 2>&1 | sed -n 's/.*Unmet build dependencies: //p' \
+  | sed -E 's/\([^)]*\)//g; s/\[[^]]*\]//g; s/ *\|[^,]*//g; s/:any//g' | tr ',' ' ') || true
+# shellcheck disable=SC2086 # one word per package
+[ -z "${unmet// /}" ] || install_missing $unmet
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT

@@ -22,6 +22,9 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qplatformwindow.h>
 
 #include <cstdint>
 #include <functional>
@@ -43,9 +46,27 @@ ScreenTwips ScreenOf(const QWidget& widget)
     return {platform::TwipsPerPixelX(screen), platform::TwipsPerPixelY(screen), platform::ScreenSizeTwips(&widget)};
 }
 
-Position PositionTwips(QWidget& window, const ScreenTwips& s)
+// The outer corner in logical pixels. Between scaled pixels the toolkit rounds the
+// client's place and the frame into logical pixels each on its own, so at 1.5x
+// their difference can fall a pixel off the place the window was put at, and every
+// start would move it on. The corner is taken in the screen's own pixels, where
+// the window manager put it, and turned into logical pixels once, as the toolkit
+// turned the place it was given: a window restored at a place reads that place.
+QPoint OuterCorner(QWidget& window)
 {
     const QPoint outer = platform::OuterRect(window).topLeft();
+    const QWindow* native = window.windowHandle();
+    const QPlatformWindow* platformWindow = native ? native->handle() : nullptr;
+    if (platformWindow == nullptr || !window.isVisible() || native->devicePixelRatio() == 1.0)
+        return outer;
+    const QMargins frame = platformWindow->frameMargins();
+    const QPoint corner = platformWindow->geometry().topLeft() - QPoint(frame.left(), frame.top());
+    return QHighDpi::fromNativePixels(corner, native);
+}
+
+Position PositionTwips(QWidget& window, const ScreenTwips& s)
+{
+    const QPoint outer = OuterCorner(window);
     return {outer.x() * s.perPixelX, outer.y() * s.perPixelY};
 }
 

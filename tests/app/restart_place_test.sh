@@ -3,7 +3,7 @@
 # window manager too) and checks that its window comes up with its outer top-left
 # corner, frame included, exactly where the settings file says, and that closing
 # it writes back the same place, so that the window never creeps.
-#   restart_place_test.sh XWIN BIN_DIR [remembered|moved]
+#   restart_place_test.sh XWIN BIN_DIR [remembered|moved|scales]
 # Without a third argument both parts run, one after the other; ctest runs each
 # part on a display of its own, side by side.
 set -euo pipefail
@@ -11,7 +11,7 @@ set -euo pipefail
 xwin=$1
 bin=$2
 part=${3:-all}
-case $part in all | remembered | moved) ;; *) echo "unknown part: $part" >&2; exit 2 ;; esac
+case $part in all | remembered | moved | scales) ;; *) echo "unknown part: $part" >&2; exit 2 ;; esac
 runs() { [ "$part" = all ] || [ "$part" = "$1" ]; }
 : "${DISPLAY:?needs an X display (run under with-xvfb.sh)}"
 
@@ -108,6 +108,30 @@ run_once 400 300 >/dev/null
 left=$(cat "$work/left-at")
 geometry=$(run_once)
 [ "$geometry" = "$left" ] || fail "left at ${left#*+}, the next start came up at ${geometry#*+}"
+fi
+
+# Starts at 1x, 1.5x, 2x and back: a twip is a fifteenth of a logical pixel at
+# every factor, so each start comes up on the remembered logical pixel (its screen
+# pixel that times the factor, a half rounded up as the toolkit does) and leaves
+# the file as it was, whatever pixels the frame and the client fall on. Top 71 at
+# 1.5x is 106.5 screen pixels, where a frame of 20 and the client each fall
+# between two logical pixels. Both places keep the table inside the 2x screen
+# (640 x 512 logical pixels) under every manager's frame.
+if runs scales; then
+while read -r left top; do
+  settings "$left" "$top"
+  cp "$ini" "$work/expected.ini"
+  for factor in 1 1.5 2 1 2 1.5 1.5 1; do
+    want=$(awk -v l="$left" -v t="$top" -v f="$factor" 'BEGIN { printf "+%d+%d", int(l / 15 * f + 0.5), int(t / 15 * f + 0.5) }')
+    geometry=$(QT_SCALE_FACTOR=$factor run_once)
+    [[ $geometry == *$want ]] || fail "at ${factor}x $left,$top came up at ${geometry#*+}, not ${want#+}"
+    cmp -s "$ini" "$work/expected.ini" \
+      || fail "a start at ${factor}x left the settings file at $(tr '\r\n' ' |' <"$ini")"
+  done
+done <<'EOF'
+3015 1065
+1470 1200
+EOF
 fi
 
 echo "PASS"

@@ -7,10 +7,13 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace tabletest {
@@ -110,36 +113,101 @@ double Contrast(QRgb a, QRgb b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(WindowAccessibilityTest, KeyboardFocusIsARingThatStandsOutOnFacesBacksAndEmptyPlaces)
+// The focus ring stands out on every picture a place or the deck shows: on each
+// side of the ring, at least one of its lines has a contrast of 3:1 or more
+// against the two pixels just beyond it (the table outside, the picture inside).
+class WindowFocusRingTest : public TableTest {
+protected:
+    // The picture with the table around it, as the screen shows it.
+    static QImage Around(CardPicture* picture)
+    {
+        return picture->parentWidget()->grab(picture->geometry().adjusted(-Margin, -Margin, Margin, Margin)).toImage();
+    }
+
+    // Walks inwards across the ring at several points of each edge. The ring is
+    // what focus changed; the pixels either side of it are the ones it must stand
+    // out from.
+    static void ExpectRingStandsOut(CardPicture* picture, const char* what)
+    {
+        picture->clearFocus();
+        const QImage plain = Around(picture);
+        picture->setFocus();
+        ASSERT_TRUE(picture->hasFocus()) << what;
+        const QImage ringed = Around(picture);
+        ASSERT_EQ(plain.size(), ringed.size()) << what;
+        ASSERT_NE(plain, ringed) << what << ": focus draws nothing";
+        const QPoint centre(ringed.width() / 2, ringed.height() / 2);
+        EXPECT_EQ(plain.pixel(centre), ringed.pixel(centre)) << what << ": the ring covers the card";
+
+        const qreal dpr = ringed.devicePixelRatio();
+        const int w = ringed.width();
+        const int h = ringed.height();
+        const int depth = int(std::lround(12 * dpr)); // from outside the picture to well inside it
+        struct Walk {
+            QPoint from;
+            QPoint step;
+        };
+        std::vector<Walk> walks;
+        for (const double f : {0.3, 0.5, 0.7}) {
+            const int x = int(w * f);
+            const int y = int(h * f);
+            walks.push_back({{0, y}, {1, 0}});
+            walks.push_back({{w - 1, y}, {-1, 0}});
+            walks.push_back({{x, 0}, {0, 1}});
+            walks.push_back({{x, h - 1}, {0, -1}});
+        }
+        const int band = int(std::lround(2 * dpr)); // "just outside" and "just inside": two pixels
+        for (const Walk& walk : walks) {
+            std::vector<QRgb> ring, outside, inside;
+            for (int i = 0; i < depth && int(inside.size()) < band; ++i) {
+                const QPoint p = walk.from + walk.step * i;
+                if (plain.pixel(p) != ringed.pixel(p) && inside.empty())
+                    ring.push_back(ringed.pixel(p));
+                else if (ring.empty())
+                    outside.push_back(ringed.pixel(p));
+                else
+                    inside.push_back(ringed.pixel(p));
+            }
+            const std::string where =
+                std::string(what) + " from " + std::to_string(walk.from.x()) + "," + std::to_string(walk.from.y());
+            ASSERT_FALSE(ring.empty()) << where << ": no ring";
+            ASSERT_GE(int(outside.size()), band) << where;
+            ASSERT_EQ(int(inside.size()), band) << where << ": the ring runs on into the picture";
+            outside.erase(outside.begin(), outside.end() - band);
+            for (const auto& [side, pixels] : {std::pair{"outside", outside}, std::pair{"inside", inside}}) {
+                for (const QRgb beyond : pixels) {
+                    double best = 0;
+                    for (const QRgb c : ring)
+                        best = std::max(best, Contrast(c, beyond));
+                    EXPECT_GE(best, 3.0) << where << ": no line of the ring stands out from "
+                                         << QColor(beyond).name().toStdString() << " " << side;
+                }
+            }
+        }
+        picture->clearFocus();
+        EXPECT_EQ(Around(picture), plain) << what << ": the ring stays when the focus goes";
+    }
+
+    static constexpr int Margin = 3;
+};
+
+TEST_F(WindowFocusRingTest, KeyboardFocusIsARingThatStandsOutOnEveryPictureOfTheTable)
 {
     Start(&Descending);
-    ClickDeal();
     window_->activateWindow();
     ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
-    const struct {
-        const char* what;
-        CardPicture* picture;
-    } pictures[] = {{"a face", place(0)}, {"the empty extra place", place(9)}, {"the deck's back", deck()}};
-    for (const auto& p : pictures) {
-        p.picture->clearFocus();
-        const QImage unfocused = p.picture->grab().toImage();
-        p.picture->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(p.picture->hasFocus()) << p.what;
-        const QImage focused = p.picture->grab().toImage();
-        // Across the middle of each edge: the outer pixel of the ring covers the
-        // card's own thin border, the inner one what lies inside it.
-        for (const auto& [outer, inner] : {std::pair{QPoint(0, 48), QPoint(1, 48)}, {QPoint(70, 48), QPoint(69, 48)},
-                                           {QPoint(35, 0), QPoint(35, 1)}, {QPoint(35, 95), QPoint(35, 94)}}) {
-            EXPECT_LT(QColor(focused.pixel(outer)).lightness(), 40) << p.what << " at " << outer.x() << ", " << outer.y();
-            EXPECT_LT(QColor(focused.pixel(inner)).lightness(), 40) << p.what << " at " << inner.x() << ", " << inner.y();
-            EXPECT_GE(Contrast(focused.pixel(inner), unfocused.pixel(inner)), 3.0)
-                << p.what << " at " << inner.x() << ", " << inner.y();
-        }
-        EXPECT_EQ(focused.pixel(35, 48), unfocused.pixel(35, 48)) << p.what;
-        EXPECT_EQ(focused.pixel(3, 48), unfocused.pixel(3, 48)) << p.what << ": the ring is two pixels wide";
-        p.picture->clearFocus();
-        EXPECT_EQ(p.picture->grab().toImage(), unfocused) << p.what;
+
+    ExpectRingStandsOut(place(0), "an empty place");
+    for (int i = 0; i < 7; ++i) {
+        action(QStringLiteral("mnuBack(%1)").arg(i))->trigger();
+        ExpectRingStandsOut(deck(), qPrintable(QStringLiteral("the deck, design %1").arg(i + 1)));
     }
+    action(QStringLiteral("mnuBack(0)"))->trigger();
+    ClickDeal();
+    ExpectRingStandsOut(place(0), "a face");
+    ClickPlace(0);
+    ASSERT_EQ(game().Selected, 0);
+    ExpectRingStandsOut(place(0), "a card turned over");
 }
 
 TEST_F(WindowAccessibilityTest, AnEmptiedDeckAndAWonTableSayEmpty)

@@ -1,5 +1,6 @@
-// The status-bar clock on a time source the test moves by hand: it wakes once a
-// minute, when its text changes, and never while its window is off the screen.
+// The status-bar clock on a time source the test moves by hand: its first tick a
+// second after the window shows, then once a minute, when its text changes, and
+// never while its window is off the screen.
 
 #include "mainwindow/clock.h"
 #include "wallclock/wallclock.h"
@@ -61,6 +62,15 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_)) << "the window never showed";
     }
 
+    // Shown, and past the first second.
+    void ShowAndTick()
+    {
+        Show();
+        ASSERT_TRUE(time_->alarm);
+        time_->RunTo(*time_->alarm);
+        ASSERT_EQ(ticks_->count(), 1);
+    }
+
     QWidget window_;
     QLabel panel_{&window_};
     FakeTime* time_ = nullptr;
@@ -71,9 +81,15 @@ protected:
 TEST_F(ClockTest, WakesOnlyWhenTheMinuteChanges)
 {
     EXPECT_FALSE(time_->alarm) << "a clock in a window never shown sleeps";
-    EXPECT_EQ(panel_.text(), "");
     Show();
-    EXPECT_EQ(panel_.text(), "1:58 PM") << "the time shows at once";
+    EXPECT_EQ(panel_.text(), "") << "the panel is empty for the first second";
+    EXPECT_EQ(ticks_->count(), 0);
+    ASSERT_TRUE(time_->alarm);
+    EXPECT_EQ(*time_->alarm, At(13, 58, 42, 250)) << "the first tick comes a second after the window shows";
+    time_->RunTo(At(13, 58, 42, 249));
+    EXPECT_EQ(panel_.text(), "");
+    time_->RunTo(At(13, 58, 42, 250));
+    EXPECT_EQ(panel_.text(), "1:58 PM");
     ASSERT_TRUE(time_->alarm);
     EXPECT_EQ(*time_->alarm, At(13, 59, 0));
 
@@ -106,7 +122,7 @@ TEST_F(ClockTest, WakesOnlyWhenTheMinuteChanges)
 
 TEST_F(ClockTest, AWakeUpBeforeTheMinuteAimsAgain)
 {
-    Show();
+    ShowAndTick();
     // The wall clock was set back: the alarm tells it at once.
     time_->now = At(9, 5, 30);
     time_->onWakeTime();
@@ -115,9 +131,26 @@ TEST_F(ClockTest, AWakeUpBeforeTheMinuteAimsAgain)
     EXPECT_EQ(*time_->alarm, At(9, 6, 0));
 }
 
-TEST_F(ClockTest, SleepsWhileMinimisedOrHiddenAndIsRightTheMomentItShows)
+// Hidden within the first second: still empty when it shows again, and the
+// second starts anew, since the window was off the screen for the rest of it.
+TEST_F(ClockTest, TheFirstSecondIsOneOnScreen)
 {
     Show();
+    window_.hide();
+    EXPECT_FALSE(time_->alarm);
+    time_->RunTo(At(13, 58, 50));
+    Show();
+    EXPECT_EQ(panel_.text(), "");
+    ASSERT_TRUE(time_->alarm);
+    EXPECT_EQ(*time_->alarm, At(13, 58, 51));
+    time_->RunTo(At(13, 58, 51));
+    EXPECT_EQ(panel_.text(), "1:58 PM");
+    EXPECT_EQ(ticks_->count(), 1);
+}
+
+TEST_F(ClockTest, SleepsWhileMinimisedOrHiddenAndIsRightTheMomentItShows)
+{
+    ShowAndTick();
     const struct {
         const char* how;
         void (QWidget::*away)();

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QSignalSpy>
 #include <QStyleOption>
 #include <QTime>
 
@@ -261,10 +262,16 @@ TEST(ClockTextTest, TwelveHourClockWithoutALeadingZero)
         EXPECT_EQ(mainwindow::ClockText(QTime(c.h, c.m, 31)), c.text) << c.h << ":" << c.m;
 }
 
-TEST_F(WindowCommandsTest, TheClockShowsTheTimeOnceTheWindowShows)
+// The real clock: empty as the window shows, the time at its first tick.
+TEST_F(WindowCommandsTest, TheClockPanelIsEmptyUntilTheFirstTick)
 {
-    const QString before = mainwindow::ClockText(QTime::currentTime());
     Start();
+    auto* clock = window_->findChild<mainwindow::Clock*>(QStringLiteral("tmrClock"));
+    ASSERT_NE(clock, nullptr);
+    QSignalSpy tick(clock, &mainwindow::Clock::timeout);
+    EXPECT_EQ(text("panTime"), "");
+    const QString before = mainwindow::ClockText(QTime::currentTime());
+    ASSERT_TRUE(tick.wait(30000)) << "the clock never ticked";
     const QString after = mainwindow::ClockText(QTime::currentTime());
     EXPECT_TRUE(text("panTime") == before || text("panTime") == after) << text("panTime").toStdString();
 }

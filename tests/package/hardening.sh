@@ -23,6 +23,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 package_deb "${1:-}"
 log=$(dirname "$deb")/build.log
+install_missing devscripts
 command -v hardening-check >/dev/null || fail "hardening-check is not installed (package devscripts)"
 
 work=$(mktemp -d)

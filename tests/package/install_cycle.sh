@@ -15,6 +15,7 @@ top=$(cd "$here/../.." && pwd)
 
 package_deb "${1:-}"
 [ "$(id -u)" -eq 0 ] || fail "installs onto this machine: run as root"
+install_missing autopkgtest
 command -v autopkgtest >/dev/null || fail "autopkgtest is not installed (package autopkgtest)"
 package=$(dpkg-deb -f "$deb" Package)
 

@@ -74,6 +74,7 @@ xwin=${XWIN:-$top/build/asan/tests/app/xwin}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+install_missing lintian appstream desktop-file-utils
 echo "== lintian $(basename "$deb")"
 lintian --fail-on error,warning "$deb" || fail "lintian reports errors or warnings"
 

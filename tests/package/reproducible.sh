@@ -12,6 +12,7 @@ top=$(cd "$here/../.." && pwd)
 . "$here/lib.sh"
 
 package_deb "${1:-}"
+install_missing faketime
 command -v faketime >/dev/null || fail "faketime is not installed (package faketime)"
 
 work=$(mktemp -d)
@@ -36,6 +37,7 @@ if cmp -s "$deb" "$again"; then
   echo "PASS: $(basename "$deb") is the same in both builds ($(stat -c %s "$deb") bytes, sha256 $(sha256sum <"$deb" | cut -c1-16)...)"
   exit 0
 fi
+install_missing diffoscope || true # only to show what differs
 if command -v diffoscope >/dev/null; then
   diffoscope --text - --no-progress "$deb" "$again" >&2 || true
 else
