@@ -435,10 +435,13 @@ TEST_F(WaylandTableTest, AMaximisedOrTiledTableTakesTheSizeGivenWithTheTableCent
         EXPECT_LE(std::abs(above - below), 1) << "table off centre down: " << above << " above, " << below << " below";
     };
 
-    if (sway)
+    if (sway) {
+        // Exposed before sway has mapped it, when sway would find no window to tile.
+        ASSERT_EQ(SwayFloatsOnceMapped(1), std::vector<bool>{true});
         SwayTile(true);
-    else
+    } else {
         window_->showMaximized();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > own.width() && window_->height() > own.height(); },
                                 30000))
         << "the compositor never made the table larger: " << window_->width() << "x" << window_->height();
@@ -448,10 +451,11 @@ TEST_F(WaylandTableTest, AMaximisedOrTiledTableTakesTheSizeGivenWithTheTableCent
     EXPECT_EQ(game().GameActive, 1);
     ExpectPlacesMatchGame();
 
-    if (sway)
+    if (sway) {
         SwayTile(false);
-    else
+    } else {
         window_->showNormal();
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == own; }, 30000))
         << "not back at its own size: " << window_->width() << "x" << window_->height();
     expectCentred();
