@@ -198,7 +198,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
 
     // Fixed border: the window is exactly the menu bar over the client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    platform::AddTitleBar(*this, platform::TitleButtons::MinimizeClose);
+    platform::AddTitleBar(*this);
     platform::TakeAnyConfiguredSize(*this);
     layout()->activate();
     cmdDeal->setFocus();

@@ -56,7 +56,7 @@ QMessageBox::Icon IconOf(int style)
 // What the message box lays out for itself, set right once its buttons are in.
 void Arrange(QMessageBox& box, const QString& caption)
 {
-    AddTitleBar(box, TitleButtons::Close);
+    AddTitleBar(box);
     TakeAnyConfiguredSize(box);
 
     // Buttons carry their words only, whatever the style would add.

@@ -58,23 +58,13 @@ private:
 // Follows the window's width, caption, icon and activation.
 class TitleBar : public QWidget {
 public:
-    TitleBar(QWidget& window, TitleButtons buttons) : QWidget(&window), window_(window)
+    explicit TitleBar(QWidget& window) : QWidget(&window), window_(window)
     {
         setObjectName(QStringLiteral("titleBar"));
         // Whole, not merged with the window's own font.
         QFont captionFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
         captionFont.setResolveMask(QFont::AllPropertiesResolved);
         setFont(captionFont);
-        if (buttons == TitleButtons::MinimizeClose) {
-            minimize_ = new BarButton(QStyle::SC_TitleBarMinButton, QStringLiteral("Minimize"), this);
-            minimize_->setObjectName(QStringLiteral("titleMinimize"));
-            connect(minimize_, &QAbstractButton::clicked, this, [this] {
-                // The compositor never says when a window comes back, so a state
-                // still reading minimised would make this click do nothing.
-                window_.setWindowState(window_.windowState() & ~Qt::WindowMinimized);
-                window_.showMinimized();
-            });
-        }
         if (HowFixedWindowsGrow() == WindowGrowth::ByPlayer) {
             maximize_ = new BarButton(QStyle::SC_TitleBarMaxButton, QStringLiteral("Maximize"), this);
             maximize_->setObjectName(QStringLiteral("titleMaximize"));
@@ -113,7 +103,7 @@ protected:
     void resizeEvent(QResizeEvent*) override
     {
         const QStyleOptionTitleBar option = Option();
-        for (BarButton* button : {minimize_, maximize_, close_})
+        for (BarButton* button : {maximize_, close_})
             if (button != nullptr)
                 button->setGeometry(style()->subControlRect(QStyle::CC_TitleBar, &option, button->control(), this));
     }
@@ -138,7 +128,7 @@ protected:
     {
         QPainter p(this);
         QStyleOptionTitleBar option = Option();
-        for (BarButton* button : {minimize_, maximize_, close_})
+        for (BarButton* button : {maximize_, close_})
             if (button != nullptr && button->isDown()) {
                 option.activeSubControls = button->control();
                 option.state |= QStyle::State_Sunken;
@@ -164,10 +154,6 @@ private:
         option.icon = window_.windowIcon();
         option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
         option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarSysMenu | QStyle::SC_TitleBarCloseButton;
-        if (minimize_ != nullptr) {
-            option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
-            option.subControls |= QStyle::SC_TitleBarMinButton;
-        }
         if (maximize_ != nullptr) {
             option.titleBarFlags |= Qt::WindowMaximizeButtonHint;
             option.subControls |= QStyle::SC_TitleBarMaxButton;
@@ -185,14 +171,13 @@ private:
     }
 
     QWidget& window_;
-    BarButton* minimize_ = nullptr;
     BarButton* maximize_ = nullptr;
     BarButton* close_ = nullptr;
 };
 
 } // namespace
 
-void AddTitleBar(QWidget& window, TitleButtons buttons)
+void AddTitleBar(QWidget& window)
 {
     if (!ProgramDrawsTitleBars() || window.findChild<QWidget*>(QStringLiteral("titleBar"), Qt::FindDirectChildrenOnly))
         return;
@@ -201,7 +186,7 @@ void AddTitleBar(QWidget& window, TitleButtons buttons)
     // left in would cancel it.
     window.setWindowFlags((window.windowFlags() & Qt::WindowType_Mask) | Qt::FramelessWindowHint);
     const QObjectList children = window.children();
-    auto* bar = new TitleBar(window, buttons);
+    auto* bar = new TitleBar(window);
     const int height = bar->height();
     const QMargins m = window.contentsMargins();
     window.setContentsMargins(m.left(), m.top() + height, m.right(), m.bottom());

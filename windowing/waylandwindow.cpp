@@ -2,6 +2,7 @@
 
 #include "windowing/centring.h"
 #include "windowing/twips.h"
+#include "windowing/waylanddecoration.h"
 #include "windowing/windowsystem.h"
 
 #include <QEvent>
@@ -12,9 +13,12 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
+#include <private/qhighdpiscaling_p.h>
 
 #include <algorithm>
 
@@ -97,6 +101,52 @@ private:
     QPoint offset_;
 };
 
+// Tells the compositor the window's one size as its least and its most. Qt
+// tells it the limits it holds a configured size to itself, and those stay open
+// so that a size configured all the same is taken; so the window's own word
+// follows each of Qt's, and goes before each first frame of a new toplevel,
+// where a compositor decides whether to tile it.
+class OneSizeStatement : public QObject {
+public:
+    explicit OneSizeStatement(QWidget& window) : QObject(&window), window_(window)
+    {
+        window.installEventFilter(this);
+        Follow(window.windowHandle());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The widget has its window by the time it is shown.
+        if (watched == &window_ && event->type() == QEvent::Show)
+            Follow(window_.windowHandle());
+        else if (watched == handle_ && event->type() == QEvent::Expose)
+            State();
+        return false;
+    }
+
+private:
+    void Follow(QWindow* handle)
+    {
+        if (handle == nullptr || handle == handle_)
+            return;
+        handle_ = handle;
+        handle->installEventFilter(this);
+        for (auto changed : {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
+                             &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged})
+            connect(handle, changed, this, [this] { State(); });
+    }
+
+    void State()
+    {
+        if (handle_ != nullptr)
+            StateToplevelSize(*handle_, QHighDpi::toNativePixels(window_.minimumSize(), handle_.data()));
+    }
+
+    QWidget& window_;
+    QPointer<QWindow> handle_;
+};
+
 } // namespace
 
 void TakeAnyConfiguredSize(QWidget& window)
@@ -110,6 +160,7 @@ void TakeAnyConfiguredSize(QWidget& window)
         window.setMinimumSize(window.size());
     window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     new ContentsCentrer(window);
+    new OneSizeStatement(window);
 }
 
 } // namespace platform

@@ -4,12 +4,14 @@ class QWidget;
 
 namespace platform {
 
-// Where a fixed-size window may be given another size (HowFixedWindowsGrow), lets
-// it take whatever size it is configured to (maximised, tiled, fullscreen): the
-// window may grow beyond its own size, which stays its least, and shows its
-// contents at their own size, centred on its background, until it is back at its
-// own size; a title bar of ours stays across its top. Elsewhere does nothing.
-// Call once the window's size and title bar are set.
+// Where a compositor may give a fixed-size window another size
+// (HowFixedWindowsGrow): tells the compositor the window's one size, as its least
+// and its most, so that it neither offers to maximise nor tiles the window; and
+// should it configure another size all the same (maximised, tiled, fullscreen),
+// the window takes it and shows its contents at their own size, centred on its
+// background, until it is back at its own size; a title bar of ours stays across
+// its top. Elsewhere does nothing. Call once the window's size and title bar are
+// set.
 void TakeAnyConfiguredSize(QWidget& window);
 
 } // namespace platform

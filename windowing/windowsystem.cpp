@@ -46,12 +46,13 @@ bool ProgramDrawsTitleBars()
     return OnWayland() && !CompositorDrawsTitleBars();
 }
 
-// Weston ends a program whose maximised window keeps another size, so on Wayland
-// a window takes what it is given; our windows are laid out at one size, so
-// nothing of ours asks for another.
+// Our windows are laid out at one size, and say so. But a Wayland compositor may
+// configure another all the same (weston's maximise shortcut, a tiling layout),
+// and weston ends a program whose maximised window keeps another size: there a
+// window takes what it is given.
 WindowGrowth HowFixedWindowsGrow()
 {
-    return OnWayland() ? WindowGrowth::ByCompositor : WindowGrowth::Never;
+    return OnWayland() ? WindowGrowth::WhenCompositorInsists : WindowGrowth::Never;
 }
 
 void PaintWithoutGl()

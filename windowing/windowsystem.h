@@ -32,10 +32,11 @@ bool ProgramDrawsTitleBars();
 enum class WindowGrowth {
     // The window keeps its size.
     Never,
-    // The window takes any size the compositor configures, but nothing of ours
-    // offers the player another.
-    ByCompositor,
-    // As ByCompositor, and our title bar offers to maximise it too.
+    // The window tells the compositor its one size (its least and its most), so
+    // that none offers to maximise or tiles it; a size the compositor configures
+    // all the same is taken, and nothing of ours offers the player another.
+    WhenCompositorInsists,
+    // The window may take any size, and our title bar offers to maximise it too.
     ByPlayer,
 };
 WindowGrowth HowFixedWindowsGrow();

@@ -181,7 +181,7 @@ void ShowDialog(WindowPlaces& places, QWidget* parent, Dialog& dialog)
         if (!dialog.testAttribute(Qt::WA_Resized))
             dialog.adjustSize();
         dialog.setFixedSize(dialog.size());
-        platform::AddTitleBar(dialog, platform::TitleButtons::Close);
+        platform::AddTitleBar(dialog);
         platform::TakeAnyConfiguredSize(dialog);
         platform::OfferWindowFunctions(dialog);
         if (platform::WindowsHavePlaces())

@@ -18,6 +18,10 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -25,6 +29,8 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -75,8 +82,6 @@ QWidget* ExpectOwnTitleBar(QWidget& window, const QStringList& buttons)
     QStyleOptionTitleBar option;
     option.initFrom(bar);
     option.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (buttons.contains(QStringLiteral("titleMinimize")))
-        option.titleBarFlags |= Qt::WindowMinimizeButtonHint;
     EXPECT_GE(bar->height(), bar->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, bar));
 
     QStringList names;
@@ -147,6 +152,49 @@ Pasted Paste()
 void PrintTo(const Pasted& pasted, std::ostream* os)
 {
     *os << pasted.formats.join(QStringLiteral(", ")).toStdString() << ": \"" << pasted.text.toStdString() << '"';
+}
+
+// The compositor the test runs under, as with-xvfb.sh names it.
+QString Compositor()
+{
+    return qEnvironmentVariable("CORVELLE_COMPOSITOR");
+}
+
+// sway's own view of this program's windows: for each, whether sway floats it.
+std::vector<bool> SwayFloats()
+{
+    std::vector<bool> floating;
+    const auto tree = RunProgram(QStringLiteral("swaymsg"), {QStringLiteral("-t"), QStringLiteral("get_tree")});
+    if (!tree)
+        return floating;
+    const qint64 pid = QCoreApplication::applicationPid();
+    auto walk = [&](auto& self, const QJsonObject& node, bool floats) -> void {
+        if (node.value(QStringLiteral("pid")).toInteger() == pid)
+            floating.push_back(floats);
+        for (const QJsonValue child : node.value(QStringLiteral("nodes")).toArray())
+            self(self, child.toObject(), floats);
+        for (const QJsonValue child : node.value(QStringLiteral("floating_nodes")).toArray())
+            self(self, child.toObject(), true);
+    };
+    walk(walk, QJsonDocument::fromJson(*tree).object(), false);
+    return floating;
+}
+
+// sway's view once it has mapped as many windows of this program as asked for.
+std::vector<bool> SwayFloatsOnceMapped(std::size_t windows)
+{
+    std::vector<bool> floating;
+    QTest::qWaitFor([&] { return (floating = SwayFloats()).size() >= windows; }, 30000);
+    return floating;
+}
+
+// Asks sway to tile (or float again) every window of this program, as a tiling
+// layout that ignores a window's one size would.
+void SwayTile(bool tiled)
+{
+    RunProgram(QStringLiteral("swaymsg"), {QStringLiteral("[pid=%1] floating %2")
+                                               .arg(QCoreApplication::applicationPid())
+                                               .arg(tiled ? u"disable" : u"enable")});
 }
 
 // The keys the application was given, for a failure to say what came of a key
@@ -324,10 +372,12 @@ TEST(WaylandClipboardTest, ThePlayersCopyOutlivesTheGame)
     EXPECT_EQ(Paste(), copied) << "after the game ended";
 }
 
-TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise)
+// A close button alone: minimised, the table could not be brought back where
+// the compositor shows no task list.
+TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithCloseOnly)
 {
     Start();
-    QWidget* bar = ExpectOwnTitleBar(*window_, {QStringLiteral("titleClose"), QStringLiteral("titleMinimize")});
+    QWidget* bar = ExpectOwnTitleBar(*window_, {QStringLiteral("titleClose")});
     if (platform::CompositorDrawsTitleBars())
         return;
     ASSERT_NE(bar, nullptr);
@@ -335,10 +385,6 @@ TEST_F(WaylandTableTest, TheTableHasOurTitleBarWithMinimiseAndCloseButNoMaximise
     EXPECT_EQ(window_->menuBar()->y(), bar->height());
     EXPECT_EQ(window_->height(), bar->height() + window_->menuBar()->height() + window_->centralWidget()->height());
     EXPECT_FALSE(window_->windowIcon().isNull());
-
-    QTest::mouseClick(child<QAbstractButton>(QStringLiteral("titleMinimize")), Qt::LeftButton);
-    EXPECT_TRUE(window_->windowState().testFlag(Qt::WindowMinimized));
-    EXPECT_EQ(boxes_.calls().size(), 0u);
 }
 
 TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
@@ -365,16 +411,22 @@ TEST_F(WaylandTableTest, TheTitleBarsCloseAsksDuringAGameAndNoKeepsIt)
     EXPECT_EQ(SettingsFile(), Settings);
 }
 
-// The table in any size the compositor gives it: at its own size, centred below
-// the menu bar, and playable; back at its own size once the state ends. (Weston
-// ends a program whose maximised window keeps another size.)
-TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
+// The table in any size the compositor gives it all the same (weston maximises
+// on request; a tiling layout that ignores its one size, as sway is told to here):
+// at its own size, centred below the menu bar, and playable; back at its own size
+// once that ends. (Weston ends a program whose maximised window keeps another
+// size.) kwin and mutter refuse to maximise a window of one size.
+TEST_F(WaylandTableTest, AMaximisedOrTiledTableTakesTheSizeGivenWithTheTableCentred)
 {
+    const bool sway = Compositor() == QStringLiteral("sway");
+    if (!sway && Compositor() != QStringLiteral("weston"))
+        GTEST_SKIP() << Compositor().toStdString() << " gives a window of one size no other";
     const std::array<int16_t, 53> descending = DescendingDeck();
     Start(&descending);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), 30000));
     QWidget* table = window_->centralWidget();
     const QSize tableSize = table->size();
-    const QSize own = window_->minimumSize();
+    const QSize own = window_->size();
     auto expectCentred = [&] {
         EXPECT_EQ(table->size(), tableSize);
         EXPECT_LE(std::abs(2 * table->x() + table->width() - window_->width()), 1) << "table off centre across";
@@ -383,7 +435,13 @@ TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
         EXPECT_LE(std::abs(above - below), 1) << "table off centre down: " << above << " above, " << below << " below";
     };
 
-    window_->showMaximized();
+    if (sway) {
+        // Exposed before sway has mapped it, when sway would find no window to tile.
+        ASSERT_EQ(SwayFloatsOnceMapped(1), std::vector<bool>{true});
+        SwayTile(true);
+    } else {
+        window_->showMaximized();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return window_->width() > own.width() && window_->height() > own.height(); },
                                 30000))
         << "the compositor never made the table larger: " << window_->width() << "x" << window_->height();
@@ -393,17 +451,93 @@ TEST_F(WaylandTableTest, AMaximisedTableTakesTheSizeGivenWithTheTableCentred)
     EXPECT_EQ(game().GameActive, 1);
     ExpectPlacesMatchGame();
 
-    // Back at its own size, unless the compositor tiles it (sway).
-    window_->showNormal();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isMaximized(); }, 30000)) << "still maximised";
+    if (sway) {
+        SwayTile(false);
+    } else {
+        window_->showNormal();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->size() == own; }, 30000))
+        << "not back at its own size: " << window_->width() << "x" << window_->height();
     expectCentred();
     EXPECT_TRUE(window_->isVisible());
+}
+
+// Every window's last word to the compositor on its size is one size, its least
+// and its most: the table and a dialog, as the requests on the connection show (a play in a game of its own, this program
+// running only that case).
+TEST(WaylandSizeTest, EveryWindowTellsTheCompositorItsOneSize)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland")) << "run under with-xvfb.sh --wayland";
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("client"));
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("--gtest_filter=WaylandTableTest."
+                                  "TheTableAndADialogShowAtTheirOneSizeAndSwayFloatsThem")});
+    ASSERT_TRUE(process.waitForStarted(30000));
+    QByteArray requests;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        requests += process.readAllStandardError();
+        return process.state() == QProcess::NotRunning;
+    }, 240000)) << "the play did not end";
+    requests += process.readAllStandardError();
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardOutput().right(4000).toStdString();
+
+    // The last size each toplevel stated, from the requests as libwayland prints them.
+    struct Stated {
+        QSize least, most;
+    };
+    std::map<QString, Stated> last;
+    const QRegularExpression request(QStringLiteral(R"(-> (xdg_toplevel@\d+)\.set_(min|max)_size\((\d+), (\d+)\))"));
+    for (auto match = request.globalMatch(QString::fromUtf8(requests)); match.hasNext();) {
+        const auto m = match.next();
+        const QSize size(m.captured(3).toInt(), m.captured(4).toInt());
+        (m.captured(2) == u"min" ? last[m.captured(1)].least : last[m.captured(1)].most) = size;
+    }
+    EXPECT_GE(last.size(), 2u) << "the table and the About window";
+    for (const auto& [toplevel, stated] : last) {
+        SCOPED_TRACE(toplevel.toStdString());
+        EXPECT_FALSE(stated.least.isEmpty());
+        EXPECT_EQ(stated.least, stated.most) << stated.least.width() << "x" << stated.least.height() << " to "
+                                             << stated.most.width() << "x" << stated.most.height();
+    }
+}
+
+// The table and a dialog shown and exposed at their own size; sway, which
+// floats a window of one size, floats them both. (WaylandSizeTest reads what
+// they told the compositor in this case.)
+TEST_F(WaylandTableTest, TheTableAndADialogShowAtTheirOneSizeAndSwayFloatsThem)
+{
+    const bool sway = Compositor() == QStringLiteral("sway");
+    Start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get(), 30000));
+    EXPECT_EQ(window_->size(), window_->minimumSize());
+    if (sway)
+        EXPECT_EQ(SwayFloatsOnceMapped(1), std::vector<bool>{true}) << "the table";
+    bool seen = false;
+    QTimer::singleShot(0, window_.get(), [&] {
+        auto* dialog = qobject_cast<winutil::Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        seen = true;
+        if (!QTest::qWaitForWindowExposed(dialog, 30000))
+            ADD_FAILURE() << "the About window was never exposed";
+        EXPECT_EQ(dialog->size(), dialog->minimumSize());
+        if (sway)
+            EXPECT_EQ(SwayFloatsOnceMapped(2), (std::vector<bool>{true, true})) << "the table and the About window";
+        dialog->reject();
+    });
+    action(QStringLiteral("mnuAbout"))->trigger();
+    EXPECT_TRUE(seen) << "the About window did not come up";
 }
 
 // A dialog too takes the size it is given, its controls and etched frame at their
 // own size in the middle, and still closes with its OK button.
 TEST_F(WaylandTableTest, AMaximisedDialogKeepsItsControlsCentredAndCloses)
 {
+    if (Compositor() != QStringLiteral("weston"))
+        GTEST_SKIP() << Compositor().toStdString() << " maximises no window of one size";
     Start();
     bool seen = false;
     QTimer::singleShot(0, window_.get(), [&] {

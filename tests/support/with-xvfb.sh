@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command against a private Xvfb server on a display Xvfb picks itself,
 # so parallel tests never fight over a display number.
-#   with-xvfb.sh [--wm openbox|xfwm4|kwin|mutter] [--wayland weston|kwin|sway] COMMAND...
+#   with-xvfb.sh [--wm openbox|xfwm4|kwin|mutter] [--wayland weston|kwin|sway|mutter] COMMAND...
 #     --wm       a window manager manages the display before the command starts
 #     --wayland  the command runs on Wayland: that compositor, windowed on this
-#                display (which gives it a seat, and so a clipboard)
+#                display (which gives it a seat, and so a clipboard); the command
+#                finds its name in CORVELLE_COMPOSITOR, and under sway its
+#                control socket in SWAYSOCK
 #     --weston   the same as --wayland weston
 # Each server is waited for on the event that says it is ready, never on time;
 # the deadline (CORVELLE_WAIT_SECONDS, 120 by default) is for a server that will
@@ -21,7 +23,7 @@ while [ $# -gt 0 ]; do
   esac
 done
 case $wm in '' | openbox | xfwm4 | kwin | mutter) ;; *) echo "unknown window manager: $wm" >&2; exit 2 ;; esac
-case $wayland in '' | weston | kwin | sway) ;; *) echo "unknown compositor: $wayland" >&2; exit 2 ;; esac
+case $wayland in '' | weston | kwin | sway | mutter) ;; *) echo "unknown compositor: $wayland" >&2; exit 2 ;; esac
 deadline=${CORVELLE_WAIT_SECONDS:-120}
 
 tmp=$(mktemp -d)
@@ -190,7 +192,8 @@ EOF
         --width 1024 --height 768 --no-lockscreen --no-global-shortcuts --no-kactivities "$tmp/ready"
       ;;
     sway)
-      printf 'output * resolution 1024x768\nexec %s\n' "$tmp/ready" >"$tmp/sway.conf"
+      # Without Xwayland, which would take a display of its own and leave its lock.
+      printf 'xwayland disable\noutput * resolution 1024x768\nexec %s\n' "$tmp/ready" >"$tmp/sway.conf"
       # sway refuses to run as root: then it runs as nobody, in a runtime folder of
       # its own, and may reach only its settings and the pipe here.
       as=()
@@ -201,12 +204,28 @@ EOF
       start compositor "${as[@]}" env HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY= \
         WLR_BACKENDS=x11 WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway -c "$tmp/sway.conf"
       ;;
+    mutter)
+      # GNOME's compositor, nested in a window on this display, without Xwayland.
+      # It would end with a client it started, so ours is started here once the
+      # compositor says it has opened its socket.
+      start compositor "${in_session[@]}" env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY= \
+        MUTTER_DEBUG_DUMMY_MODE_SPECS=1024x768 mutter --nested --wayland --no-x11 --wayland-display=wayland-0
+      watch log tail -n +1 -F "$tmp/compositor.log"
+      await "mutter to open its Wayland socket" "^log: .*Using Wayland display name '(wayland-0)'"
+      stop_watch
+      WAYLAND_DISPLAY=$runtime/$found "$tmp/ready"
+      ;;
   esac
   await "$wayland to start our client and show it a wl_output" "^$wayland: (wl_output|seen all)\$"
   [ "$found" = wl_output ] || fail "$wayland showed its first client no wl_output"
   socket=$(cd "$runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -n1)
   [ -S "$runtime/$socket" ] || fail "$wayland started a client but left no socket in $runtime"
-  export WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland
+  export WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland CORVELLE_COMPOSITOR=$wayland
+  if [ "$wayland" = sway ]; then
+    SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
+    [ -S "$SWAYSOCK" ] || fail "sway started a client but left no control socket in $runtime"
+    export SWAYSOCK
+  fi
 fi
 
 "$@" 9>&-
