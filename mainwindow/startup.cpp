@@ -5,6 +5,8 @@
 #include "windowing/msgbox.h"
 #include "settings/settingsfolder.h"
 
+#include <QCoreApplication>
+
 namespace mainwindow {
 
 Program::Program(const QString& directory, const QString& exeBaseName, const QString& programPath,
@@ -23,7 +25,7 @@ Program::Program(const QString& directory, const QString& exeBaseName, const QSt
 std::unique_ptr<frmCorvelle> StartUp(Program& program)
 {
     if (!program.instance.TryLock()) {
-        program.boxes.MsgBox(QStringLiteral("Corvelle is already running."), platform::MB_OK);
+        program.boxes.MsgBox(QCoreApplication::translate("mainwindow::StartUp", "Corvelle is already running."), platform::MB_OK);
         return nullptr;
     }
 
@@ -35,7 +37,9 @@ std::unique_ptr<frmCorvelle> StartUp(Program& program)
     }
     if (program.cards->CardVersion() != RequiredCardVersion) {
         program.cards.reset();
-        program.boxes.MsgBox(QStringLiteral("Sorry, this game needs Version 1.01 of VBCARDS.DLL."), platform::MB_OK);
+        program.boxes.MsgBox(
+            QCoreApplication::translate("mainwindow::StartUp", "Sorry, this game needs Version 1.01 of VBCARDS.DLL."),
+            platform::MB_OK);
         return nullptr;
     }
 
