@@ -91,7 +91,7 @@
     </message>
     <message>
         <source>Strategy</source>
-        <translation>אסטרטגיה</translation>
+        <translation>טקטיקה</translation>
     </message>
     <message>
         <source>The best (and only) way to score the maximum points is:</source>
