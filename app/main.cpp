@@ -1,3 +1,4 @@
+#include "language/language.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
 #include "windowing/msgbox.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
     // library, and its settings file unless built for a system-wide install
     // (platform::SettingsFolder), in its own directory.
     const QString programPath = QCoreApplication::applicationFilePath();
+    // Before any window or message box: every text is made in the player's language.
+    const std::unique_ptr<platform::InstalledLanguage> language =
+        platform::InstallDesktopLanguage(QCoreApplication::applicationDirPath());
     platform::QtMessageBoxes boxes;
     mainwindow::Program program(QCoreApplication::applicationDirPath(), QFileInfo(programPath).completeBaseName(),
                                 programPath, boxes);

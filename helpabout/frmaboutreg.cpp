@@ -17,11 +17,11 @@
 namespace helpabout {
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect geometry, const QString& text, const QColor& colour)
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect twips, const QString& text, const QColor& colour)
 {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(geometry);
+    platform::PlaceInTwips(*label, twips.x(), twips.y(), twips.width(), twips.height());
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -37,7 +37,7 @@ frmAboutReg::frmAboutReg(winutil::WindowPlaces& places, QWidget* parent)
     : winutil::Dialog(QStringLiteral("AboutReg"), parent), places_(places)
 {
     setObjectName(QStringLiteral("frmAboutReg"));
-    setWindowTitle(QStringLiteral("About Corvelle"));
+    setWindowTitle(tr("About Corvelle"));
     setFixedSize(platform::TwipsToPixelsX(3840), platform::TwipsToPixelsY(2430));
 
     const QColor blue(0, 0, 255);
@@ -45,29 +45,29 @@ frmAboutReg::frmAboutReg(winutil::WindowPlaces& places, QWidget* parent)
 
     imgIcon = new QLabel(this);
     imgIcon->setObjectName(QStringLiteral("imgIcon"));
-    imgIcon->setGeometry(platform::TwipsRect(180, 240, 480, 480));
+    platform::PlaceInTwips(*imgIcon, 180, 240, 480, 480);
     imgIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QImage heart = winutil::HeartImage(32, devicePixelRatioF());
     imgIcon->setPixmap(QPixmap::fromImage(heart));
 
-    lblProgramName = MakeLabel(this, "lblProgramName", platform::TwipsRect(780, 180, 2475, 255),
-                               QStringLiteral("Corvelle v.2.04"), blue);
+    lblProgramName = MakeLabel(this, "lblProgramName", QRect(780, 180, 2475, 255),
+                               tr("Corvelle v.2.04"), blue);
     QFont big(QStringLiteral("Liberation Sans"), 12);
     lblProgramName->setFont(big);
 
-    lblByline = MakeLabel(this, "lblByline", platform::TwipsRect(780, 540, 1935, 375),
-                          QStringLiteral("by the Corvelle team"), blue);
+    lblByline = MakeLabel(this, "lblByline", QRect(780, 540, 1935, 375),
+                          tr("by the Corvelle team"), blue);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(platform::TwipsRect(1320, 1920, 1215, 375));
+    platform::PlaceInTwips(*cmdOK, 1320, 1920, 1215, 375);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmAboutReg::cmdOK_Click);
 
-    lblEMail = MakeLabel(this, "lblEMail", platform::TwipsRect(300, 1080, 3315, 435),
-                         QStringLiteral("Please email all bugs, suggestions and comments to: "), Qt::black);
+    lblEMail = MakeLabel(this, "lblEMail", QRect(300, 1080, 3315, 435),
+                         tr("Please email all bugs, suggestions and comments to: "), Qt::black);
 
-    lblEMailAddress = MakeLabel(this, "lblEMailAddress", platform::TwipsRect(300, 1560, 3315, 255),
+    lblEMailAddress = MakeLabel(this, "lblEMailAddress", QRect(300, 1560, 3315, 255),
                                 QStringLiteral("corvelle@example.org"), red);
     lblEMailAddress->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 

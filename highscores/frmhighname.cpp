@@ -34,34 +34,33 @@ frmHighName::frmHighName(HighScoreList& list, winutil::WindowPlaces& places, pla
     : winutil::Dialog(QStringLiteral("HighName"), parent), list_(list), places_(places), boxes_(boxes)
 {
     setObjectName(QStringLiteral("frmHighName"));
-    setWindowTitle(QStringLiteral("High Score"));
+    setWindowTitle(tr("High Score"));
     setFixedSize(platform::TwipsToPixelsX(4470), platform::TwipsToPixelsY(2025));
 
     const QColor blue(0, 0, 255);
 
     lblHighScore = new QLabel(this);
     lblHighScore->setObjectName(QStringLiteral("lblHighScore"));
-    lblHighScore->setGeometry(platform::TwipsRect(180, 180, 4095, 255));
+    platform::PlaceInTwips(*lblHighScore, 180, 180, 4095, 255);
     lblHighScore->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblHighScore->setTextFormat(Qt::PlainText);
     SetTextColour(lblHighScore, blue);
-    lblHighScore->setText(QStringLiteral("Congratulations! You have the #") + QString::number(list_.PlaceNumber)
-                          + QStringLiteral(" score!"));
+    lblHighScore->setText(tr("Congratulations! You have the #%1 score!").arg(list_.PlaceNumber));
 
-    lblHighName = new QLabel(QStringLiteral("Enter your name:"), this);
+    lblHighName = new QLabel(tr("Enter your name:"), this);
     lblHighName->setObjectName(QStringLiteral("lblHighName"));
-    lblHighName->setGeometry(platform::TwipsRect(180, 780, 1455, 255));
+    platform::PlaceInTwips(*lblHighName, 180, 780, 1455, 255);
     lblHighName->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(lblHighName, blue);
 
     txtHighName = new QLineEdit(this);
     txtHighName->setObjectName(QStringLiteral("txtHighName"));
-    txtHighName->setGeometry(platform::TwipsRect(180, 1020, 4095, 285));
+    platform::PlaceInTwips(*txtHighName, 180, 1020, 4095, 285);
     txtHighName->setMaxLength(std::numeric_limits<int>::max()); // a name may be any length
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(platform::TwipsRect(1740, 1440, 915, 375));
+    platform::PlaceInTwips(*cmdOK, 1740, 1440, 915, 375);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighName::cmdOK_Click);
 
@@ -93,7 +92,7 @@ void frmHighName::cmdOK_Click()
         winutil::CloseDialog(places_, *this);
         return;
     }
-    boxes_.MsgBox(QStringLiteral("Please enter your name for the Top Ten Scores list."), platform::MB_OK,
+    boxes_.MsgBox(tr("Please enter your name for the Top Ten Scores list."), platform::MB_OK,
                   QString());
     txtHighName->setFocus();
 }

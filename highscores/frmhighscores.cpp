@@ -70,23 +70,29 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 
 } // namespace
 
+// An empty entry is stored in English and shown in the player's language.
+QString frmHighScores::ShownName(const QString& stored)
+{
+    return stored == QString::fromLatin1(NoEntryName) ? tr(NoEntryName) : stored;
+}
+
 frmHighScores::frmHighScores(const HighScoreList& list, winutil::WindowPlaces& places, QWidget* parent)
     : winutil::Dialog(QStringLiteral("HighScore"), parent), places_(places)
 {
     setObjectName(QStringLiteral("frmHighScores"));
-    setWindowTitle(QStringLiteral("High Scores for Corvelle"));
+    setWindowTitle(tr("High Scores for Corvelle"));
     setFixedSize(platform::TwipsToPixelsX(7965), platform::TwipsToPixelsY(3405));
 
     // Created in tab order: the button first, so it has the focus on opening.
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setGeometry(platform::TwipsRect(3480, 2820, 1215, 375));
+    platform::PlaceInTwips(*cmdOK, 3480, 2820, 1215, 375);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &frmHighScores::cmdOK_Click);
 
     grdHighScores = new QTableWidget(GridRows, GridColumns, this);
     grdHighScores->setObjectName(QStringLiteral("grdHighScores"));
-    grdHighScores->setGeometry(platform::TwipsRect(180, 180, 7575, 2535));
+    platform::PlaceInTwips(*grdHighScores, 180, 180, 7575, 2535);
     grdHighScores->horizontalHeader()->hide();
     grdHighScores->verticalHeader()->hide();
     grdHighScores->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,13 +120,13 @@ frmHighScores::frmHighScores(const HighScoreList& list, winutil::WindowPlaces& p
 
     const Qt::Alignment left = Qt::AlignLeft;
     const Qt::Alignment right = Qt::AlignRight; // the score column, heading included
-    grdHighScores->setItem(0, 0, Cell(QStringLiteral("Place"), left));
-    grdHighScores->setItem(0, 1, Cell(QStringLiteral("Name"), left));
-    grdHighScores->setItem(0, 2, Cell(QStringLiteral("Score"), right));
+    grdHighScores->setItem(0, 0, Cell(tr("Place"), left));
+    grdHighScores->setItem(0, 1, Cell(tr("Name"), left));
+    grdHighScores->setItem(0, 2, Cell(tr("Score"), right));
     for (int r = 1; r < GridRows; ++r) {
         const auto i = std::size_t(r - 1);
         grdHighScores->setItem(r, 0, Cell(QString::number(r), left));
-        grdHighScores->setItem(r, 1, Cell(list.HighNames[i], left));
+        grdHighScores->setItem(r, 1, Cell(ShownName(list.HighNames[i]), left));
         grdHighScores->setItem(r, 2, Cell(QString::number(list.HighScores[i]), right));
     }
 

@@ -20,6 +20,7 @@ public:
     frmHighScores(const HighScoreList& list, winutil::WindowPlaces& places, QWidget* parent = nullptr);
 
 private:
+    static QString ShownName(const QString& stored);
     void cmdOK_Click();
 
     winutil::WindowPlaces& places_;

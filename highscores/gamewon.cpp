@@ -3,6 +3,7 @@
 #include "game/game.h"
 #include "highscores/highscorelist.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -14,7 +15,7 @@ void GameWon(game::Game& game, HighScoreList& list, GameWonHost& host)
 {
     game.GameActive = 0; // the places ignore clicks from here on
     game.Selected = -1;
-    host.SetMessage(QStringLiteral("Game Over"));
+    host.SetMessage(QCoreApplication::translate("highscores::GameWon", "Game Over"));
 
     // The whole list is scanned from the bottom, never stopping early: the entry
     // goes to the first place from the top whose score is lower, even in a list
@@ -27,7 +28,8 @@ void GameWon(game::Game& game, HighScoreList& list, GameWonHost& host)
     }
 
     if (pos == NoPlace) {
-        host.MsgBox(QStringLiteral("Your final score is %1.").arg(game.Score), 0, QStringLiteral("Game Over"));
+        host.MsgBox(QCoreApplication::translate("highscores::GameWon", "Your final score is %1.").arg(game.Score), 0,
+                    QCoreApplication::translate("highscores::GameWon", "Game Over"));
         return;
     }
 

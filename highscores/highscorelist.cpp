@@ -20,7 +20,7 @@ QString Section()
 
 QString NoEntry()
 {
-    return QStringLiteral("No Entry");
+    return QString::fromLatin1(NoEntryName);
 }
 
 } // namespace

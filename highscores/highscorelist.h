@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <array>
 #include <cstdint>
 
@@ -8,6 +10,8 @@
 namespace highscores {
 
 inline constexpr const char* HighScoreSection = "High Scores";
+// The name of an empty entry, as stored; windows show it in the player's language.
+inline constexpr const char* NoEntryName = QT_TRANSLATE_NOOP("highscores::frmHighScores", "No Entry");
 inline constexpr const char* HighScoreFile = "corvelle.ini";
 
 // The top-ten list and its hand-over values, program-wide for the whole run.

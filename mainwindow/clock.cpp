@@ -1,5 +1,6 @@
 #include "mainwindow/clock.h"
 
+#include "language/language.h"
 #include "wallclock/wallclock.h"
 
 #include <QEvent>
@@ -7,8 +8,10 @@
 
 namespace mainwindow {
 
-QString ClockText(const QTime& time)
+QString ClockText(const QTime& time, const QLocale& locale)
 {
+    if (!platform::SpeaksSource(locale))
+        return locale.toString(time, QLocale::ShortFormat);
     const int hour = time.hour();
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     return QStringLiteral("%1:%2 %3")

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QLocale>
 #include <QTime>
 
 #include <functional>
@@ -13,10 +14,11 @@ class QWidget;
 
 namespace mainwindow {
 
-// The status-bar clock, "h:mm AM/PM": the 12-hour hour without a leading zero,
-// so midnight is 12:00 AM and noon 12:00 PM. Formatted by hand because the
-// locale's own short time may be a 24-hour one.
-QString ClockText(const QTime& time);
+// The status-bar clock. In English "h:mm AM/PM": the 12-hour hour without a
+// leading zero, so midnight is 12:00 AM and noon 12:00 PM, formatted by hand
+// because an English locale's own short time may be a 24-hour one. In any other
+// language the locale's own short time, 24-hour where that is the custom.
+QString ClockText(const QTime& time, const QLocale& locale = QLocale());
 
 // Where the clock reads the time and how it sleeps until the next change.
 class TimeSource {

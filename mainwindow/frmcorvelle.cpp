@@ -7,6 +7,7 @@
 #include "highscores/highscorelist.h"
 #include "mainwindow/cardpicture.h"
 #include "mainwindow/clock.h"
+#include "mainwindow/gametexts.h"
 #include "mainwindow/statuspanel.h"
 #include "windowing/busy.h"
 #include "windowing/msgbox.h"
@@ -80,12 +81,26 @@ constexpr TwipsBox MessagePanelBox{0, 5400, 3915, 330};
 constexpr TwipsBox TimePanelBox{3900, 5400, 1095, 330};
 
 constexpr std::array<const char*, 7> BackCaptions{
-    "&Crown Royal", "&Butterfly", "&Starlet", "&Fractal Design", "&Happy Face", "&Grey Design", "&Yellow Dashes",
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Crown Royal"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Butterfly"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Starlet"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Fractal Design"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Happy Face"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Grey Design"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "&Yellow Dashes"),
 };
 
 constexpr const char* PlaceDescriptions[10] = {
-    "Top row, left",    "Top row, middle",    "Top row, right",    "Middle row, left", "Middle row, middle",
-    "Middle row, right", "Bottom row, left", "Bottom row, middle", "Bottom row, right", "Extra place",
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Top row, left"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Top row, middle"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Top row, right"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Middle row, left"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Middle row, middle"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Middle row, right"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Bottom row, left"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Bottom row, middle"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Bottom row, right"),
+    QT_TRANSLATE_NOOP("mainwindow::frmCorvelle", "Extra place"),
 };
 
 // A metric twin of the sans serif the table was laid out with, so every caption
@@ -100,9 +115,9 @@ QFont TableFont(qreal pointSize)
     return font;
 }
 
-void PlaceAt(QWidget* widget, const TwipsBox& box, const QScreen* screen)
+void PlaceAt(QWidget* widget, const TwipsBox& box)
 {
-    widget->setGeometry(platform::TwipsRect(box.left, box.top, box.width, box.height, screen));
+    platform::PlaceInTwips(*widget, box.left, box.top, box.width, box.height, widget->parentWidget()->screen());
 }
 
 // Labels have the table's green behind them and their text centred.
@@ -116,26 +131,21 @@ QLabel* MakeLabel(QWidget* table, const char* name, const QString& text, const T
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
-    PlaceAt(label, box, table->screen());
+    PlaceAt(label, box);
     return label;
-}
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString RankName(int16_t rank)
 {
     switch (rank) {
     case 1:
-        return QStringLiteral("Ace");
+        return frmCorvelle::tr("Ace");
     case 11:
-        return QStringLiteral("Jack");
+        return frmCorvelle::tr("Jack");
     case 12:
-        return QStringLiteral("Queen");
+        return frmCorvelle::tr("Queen");
     case 13:
-        return QStringLiteral("King");
+        return frmCorvelle::tr("King");
     default:
         return QString::number(rank);
     }
@@ -144,10 +154,11 @@ QString RankName(int16_t rank)
 QString DeckName(int cardsLeft)
 {
     if (cardsLeft <= 0)
-        return QStringLiteral("Deck, empty");
+        return frmCorvelle::tr("Deck, empty");
     if (cardsLeft == 1)
-        return QStringLiteral("Deck, 1 card left");
-    return QStringLiteral("Deck, %1 cards left").arg(cardsLeft);
+        return frmCorvelle::tr("Deck, 1 card left");
+    // %n: the languages whose plural forms differ between 2 and 43 say so.
+    return frmCorvelle::tr("Deck, %n cards left", nullptr, cardsLeft);
 }
 
 // Dialogs are made afresh for each showing and released once closed. A dialog may
@@ -214,31 +225,31 @@ void frmCorvelle::createActions()
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    mnuNewGame = makeAction(QStringLiteral("&New Game"), QStringLiteral("mnuNewGame"), &frmCorvelle::mnuNewGame_Click);
-    mnuDeal = makeAction(QStringLiteral("&Deal"), QStringLiteral("mnuDeal"), &frmCorvelle::cmdDeal_Click);
+    mnuNewGame = makeAction(tr("&New Game"), QStringLiteral("mnuNewGame"), &frmCorvelle::mnuNewGame_Click);
+    mnuDeal = makeAction(tr("&Deal"), QStringLiteral("mnuDeal"), &frmCorvelle::cmdDeal_Click);
     mnuHighScores =
-        makeAction(QStringLiteral("&High Scores"), QStringLiteral("mnuHighScores"), &frmCorvelle::mnuHighScores_Click);
-    mnuExit = makeAction(QStringLiteral("E&xit"), QStringLiteral("mnuExit"), &QWidget::close);
+        makeAction(tr("&High Scores"), QStringLiteral("mnuHighScores"), &frmCorvelle::mnuHighScores_Click);
+    mnuExit = makeAction(tr("E&xit"), QStringLiteral("mnuExit"), &QWidget::close);
 
     for (int i = 0; i < static_cast<int>(mnuBack.size()); ++i) {
-        mnuBack[i] = makeAction(QString::fromLatin1(BackCaptions[i]), QStringLiteral("mnuBack(%1)").arg(i),
+        mnuBack[i] = makeAction(tr(BackCaptions[i]), QStringLiteral("mnuBack(%1)").arg(i),
                                 [this, i] { mnuBack_Click(i); });
     }
     CheckBack(0);
 
     mnuHowToPlay =
-        makeAction(QStringLiteral("&How to Play"), QStringLiteral("mnuHowToPlay"), &frmCorvelle::mnuHowToPlay_Click);
+        makeAction(tr("&How to Play"), QStringLiteral("mnuHowToPlay"), &frmCorvelle::mnuHowToPlay_Click);
     mnuHowToPlay->setShortcut(QKeySequence(Qt::Key_F1));
     mnuHowToPlay->setShortcutContext(Qt::WindowShortcut);
     // Held by the window too, so F1 works wherever the focus is in it.
     addAction(mnuHowToPlay);
 
-    mnuAbout = makeAction(QStringLiteral("&About Corvelle"), QStringLiteral("mnuAbout"), &frmCorvelle::mnuAbout_Click);
+    mnuAbout = makeAction(tr("&About Corvelle"), QStringLiteral("mnuAbout"), &frmCorvelle::mnuAbout_Click);
 }
 
 void frmCorvelle::createMenus()
 {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuFile->addAction(mnuNewGame);
     mnuFile->addAction(mnuDeal);
@@ -247,14 +258,14 @@ void frmCorvelle::createMenus()
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     mnuFile->addAction(mnuExit);
 
-    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuCardBack = mnuOptions->addMenu(QStringLiteral("Card &Back"));
+    mnuCardBack = mnuOptions->addMenu(tr("Card &Back"));
     mnuCardBack->setObjectName(QStringLiteral("mnuCardBack"));
     for (QAction* action : mnuBack)
         mnuCardBack->addAction(action);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
     mnuHelp->addAction(mnuHowToPlay);
     mnuHelp->addAction(mnuAbout);
@@ -273,34 +284,34 @@ void frmCorvelle::createControls()
     setCentralWidget(table);
 
     // Made in tab order, which is also the order a screen reader walks them in.
-    cmdDeal = new QPushButton(QStringLiteral("&Deal"), table);
+    cmdDeal = new QPushButton(tr("&Deal"), table);
     cmdDeal->setObjectName(QStringLiteral("cmdDeal"));
     // The button keeps the platform's own face rather than the table's green.
     QPalette buttonPalette = cmdDeal->palette();
     buttonPalette.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Window));
     cmdDeal->setPalette(buttonPalette);
-    PlaceAt(cmdDeal, DealBox, screen);
+    PlaceAt(cmdDeal, DealBox);
     connect(cmdDeal, &QPushButton::clicked, this, &frmCorvelle::cmdDeal_Click);
 
     for (int16_t i = 0; i < static_cast<int16_t>(picCard.size()); ++i) {
         auto* picture = new CardPicture(table);
         picture->setObjectName(QStringLiteral("picCard(%1)").arg(i));
         picture->setCheckable(true);
-        picture->setAccessibleDescription(QString::fromLatin1(PlaceDescriptions[i]));
-        PlaceAt(picture, PlaceBoxes[i], screen);
+        picture->setAccessibleDescription(tr(PlaceDescriptions[i]));
+        PlaceAt(picture, PlaceBoxes[i]);
         connect(picture, &CardPicture::clicked, this, [this, i] { picCard_Click(i); });
         picCard[i] = picture;
     }
 
     picDeck = new CardPicture(table);
     picDeck->setObjectName(QStringLiteral("picDeck"));
-    picDeck->setAccessibleDescription(QStringLiteral("Deck"));
-    PlaceAt(picDeck, DeckBox, screen);
+    picDeck->setAccessibleDescription(tr("Deck"));
+    PlaceAt(picDeck, DeckBox);
     connect(picDeck, &CardPicture::clicked, this, &frmCorvelle::picDeck_Click);
 
-    lblCardsLeft = MakeLabel(table, "lblCardsLeft", QStringLiteral("Cards Left - 0"), CardsLeftBox, TableFont(8),
+    lblCardsLeft = MakeLabel(table, "lblCardsLeft", GameText("Cards Left - 0"), CardsLeftBox, TableFont(8),
                              Qt::white);
-    lblCardsPaired = MakeLabel(table, "lblCardsPaired", QStringLiteral("Cards Paired - 0"), CardsPairedBox,
+    lblCardsPaired = MakeLabel(table, "lblCardsPaired", GameText("Cards Paired - 0"), CardsPairedBox,
                                TableFont(9.75), Qt::yellow);
 }
 
@@ -309,19 +320,19 @@ void frmCorvelle::createStatusPanels()
     QWidget* table = centralWidget();
     panMessage = new StatusPanel(table);
     panMessage->setObjectName(QStringLiteral("panMessage"));
-    panMessage->setText(QStringLiteral("Welcome to Corvelle!"));
-    PlaceAt(panMessage, MessagePanelBox, screen());
+    panMessage->setText(tr("Welcome to Corvelle!"));
+    PlaceAt(panMessage, MessagePanelBox);
 
     // The clock reads nothing until the window first shows.
     panTime = new StatusPanel(table);
     panTime->setObjectName(QStringLiteral("panTime"));
-    PlaceAt(panTime, TimePanelBox, screen());
+    PlaceAt(panTime, TimePanelBox);
 }
 
 void frmCorvelle::createScoreLabels()
 {
     QWidget* table = centralWidget();
-    lblScoreText = MakeLabel(table, "lblScoreText", QStringLiteral("Score"), ScoreTextBox, TableFont(12), Qt::blue);
+    lblScoreText = MakeLabel(table, "lblScoreText", tr("Score"), ScoreTextBox, TableFont(12), Qt::blue);
     lblScore = MakeLabel(table, "lblScore", QStringLiteral("0"), ScoreBox, TableFont(12), Qt::blue);
 }
 
@@ -383,12 +394,12 @@ void frmCorvelle::PrepareFirstDeal()
     QStringList cardsLeft;
     for (const std::string& caption : {after.cardsLeft, after.cardsLeftWithExtra}) {
         if (!caption.empty())
-            cardsLeft << FromUtf8(caption);
+            cardsLeft << GameText(caption);
     }
     QLabel label;
     drawAs(*lblCardsLeft, label, cardsLeft);
     StatusPanel panel;
-    drawAs(*panMessage, panel, {FromUtf8(after.message)});
+    drawAs(*panMessage, panel, {GameText(after.message)});
 }
 
 // --- what the rules ask of the table
@@ -425,20 +436,20 @@ void frmCorvelle::SetLabel(game::Label label, std::string_view caption)
 {
     switch (label) {
     case game::Label::CardsLeft:
-        lblCardsLeft->setText(FromUtf8(caption));
+        lblCardsLeft->setText(GameText(caption));
         break;
     case game::Label::CardsPaired:
-        lblCardsPaired->setText(FromUtf8(caption));
+        lblCardsPaired->setText(GameText(caption));
         break;
     case game::Label::Score:
-        lblScore->setText(FromUtf8(caption));
+        lblScore->setText(GameText(caption));
         break;
     }
 }
 
 void frmCorvelle::SetMessage(std::string_view caption)
 {
-    panMessage->setText(FromUtf8(caption));
+    panMessage->setText(GameText(caption));
 }
 
 void frmCorvelle::SetMessage(const QString& caption)
@@ -454,7 +465,7 @@ void frmCorvelle::EnableDeal(bool enabled)
 
 int frmCorvelle::MsgBox(std::string_view text, int style, std::string_view caption)
 {
-    return MsgBox(FromUtf8(text), style, FromUtf8(caption));
+    return MsgBox(GameText(text), style, GameText(caption));
 }
 
 int frmCorvelle::MsgBox(const QString& text, int style, const QString& caption)
@@ -503,13 +514,13 @@ void frmCorvelle::picDeck_Click()
 void frmCorvelle::mnuNewGame_Click()
 {
     if (game_.GameActive != 0) {
-        const int answer = MsgBox(QStringLiteral("Are you sure that you want to abandon this game?"),
-                                  platform::MB_YESNO | platform::MB_ICONQUESTION, QStringLiteral("Exit Game?"));
+        const int answer = MsgBox(tr("Are you sure that you want to abandon this game?"),
+                                  platform::MB_YESNO | platform::MB_ICONQUESTION, tr("Exit Game?"));
         if (answer == platform::IDNO)
             return;
     }
     platform::BusyPointer busy;
-    SetMessage(QStringLiteral("Welcome to Corvelle!"));
+    SetMessage(tr("Welcome to Corvelle!"));
     game_.Shuffle();
     game_.ResetGame();
     EnableDeal(true);
@@ -573,8 +584,8 @@ void frmCorvelle::closeEvent(QCloseEvent* event)
         return;
     }
     if (game_.GameActive == 1) {
-        const int answer = MsgBox(QStringLiteral("Are you sure you want to abandon this game?"),
-                                  platform::MB_YESNO | platform::MB_ICONQUESTION, QStringLiteral("Exit Game?"));
+        const int answer = MsgBox(tr("Are you sure you want to abandon this game?"),
+                                  platform::MB_YESNO | platform::MB_ICONQUESTION, tr("Exit Game?"));
         if (answer == platform::IDNO) {
             event->ignore();
             return;
@@ -596,9 +607,9 @@ void frmCorvelle::UpdateAccessibility()
     for (int16_t p = 0; p < static_cast<int16_t>(picCard.size()); ++p) {
         const int16_t code = cleared ? 0 : game_.Place[p];
         const bool turnedOver = code != 0 && game_.Selected == p;
-        QString name = code == 0 ? QStringLiteral("Empty place") : RankName(library_.CardValue(code));
+        QString name = code == 0 ? tr("Empty place") : RankName(library_.CardValue(code));
         if (turnedOver)
-            name += QStringLiteral(", turned over");
+            name = tr("%1, turned over").arg(name);
         CardPicture* picture = picCard[p];
         if (picture->accessibleName() != name)
             picture->setAccessibleName(name);

@@ -7,6 +7,7 @@
 #include "settings/settingsfolder.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace mainwindow {
@@ -40,7 +41,7 @@ void RefuseSecondCopy(Program& program)
     const QString& channel = program.instance.channelPath();
     if (const auto place = files::AskRunningCopy(channel, WhereRequest, RunningCopyMoment))
         program.boxes.CentreOn(activation.PlaceOf(*place));
-    program.boxes.MsgBox(QStringLiteral("Corvelle is already running."), platform::MB_OK);
+    program.boxes.MsgBox(QCoreApplication::translate("mainwindow::StartUp", "Corvelle is already running."), platform::MB_OK);
     files::AskRunningCopy(channel, ActivateRequest + activation.Proof(), RunningCopyMoment);
 }
 
@@ -75,7 +76,9 @@ std::unique_ptr<frmCorvelle> StartUp(Program& program)
     }
     if (program.cards->CardVersion() != RequiredCardVersion) {
         program.cards.reset();
-        program.boxes.MsgBox(QStringLiteral("Sorry, this game needs Version 1.01 of VBCARDS.DLL."), platform::MB_OK);
+        program.boxes.MsgBox(
+            QCoreApplication::translate("mainwindow::StartUp", "Sorry, this game needs Version 1.01 of VBCARDS.DLL."),
+            platform::MB_OK);
         return nullptr;
     }
 

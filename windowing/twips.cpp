@@ -64,6 +64,20 @@ QRect TwipsRect(int left, int top, int width, int height, const QScreen* screen)
                  TwipsToPixelsY(height, screen));
 }
 
+QRect MirroredFor(Qt::LayoutDirection direction, const QRect& rect, int parentWidth)
+{
+    if (direction != Qt::RightToLeft)
+        return rect;
+    return QRect(parentWidth - rect.left() - rect.width(), rect.top(), rect.width(), rect.height());
+}
+
+void PlaceInTwips(QWidget& child, int left, int top, int width, int height, const QScreen* screen)
+{
+    const QWidget* parent = child.parentWidget();
+    const QRect box = TwipsRect(left, top, width, height, screen);
+    child.setGeometry(parent ? MirroredFor(child.layoutDirection(), box, parent->width()) : box);
+}
+
 // The whole screen, panels included, as the placing arithmetic takes it: windows are
 // kept inside the screen, and the window manager keeps them off its own panels.
 QSize ScreenSizeTwips(const QWidget* widget)

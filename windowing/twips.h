@@ -19,6 +19,14 @@ int TwipsToPixelsX(int twips, const QScreen* screen = nullptr);
 int TwipsToPixelsY(int twips, const QScreen* screen = nullptr);
 QRect TwipsRect(int left, int top, int width, int height, const QScreen* screen = nullptr);
 
+// Places a control at its design box in twips inside its parent, whose size is
+// fixed by then. The one rule of right to left for every window: under a
+// right-to-left layout the box is mirrored against the parent's width, so the
+// table and every dialog read from the right; the design's boxes stay as drawn.
+void PlaceInTwips(QWidget& child, int left, int top, int width, int height, const QScreen* screen = nullptr);
+// The same mirroring of a pixel rectangle inside a parent `parentWidth` wide.
+QRect MirroredFor(Qt::LayoutDirection direction, const QRect& rect, int parentWidth);
+
 // The whole screen's size in twips (of the widget's screen, or the primary one).
 QSize ScreenSizeTwips(const QWidget* widget = nullptr);
 

@@ -1,0 +1,146 @@
+#include "language/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QRegularExpression>
+#include <QTranslator>
+
+namespace platform {
+
+namespace {
+
+const QString FilePrefix = QStringLiteral("corvelle_");
+const QString FileSuffix = QStringLiteral(".qm");
+
+// "de-AT", "de_AT.UTF-8" and "de_AT@euro" all name de_AT.
+QString Normalised(QString name)
+{
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    if (cut >= 0)
+        name.truncate(cut);
+    return name;
+}
+
+bool IsSourceLanguage(const QString& name)
+{
+    const QString language = name.section(QLatin1Char('_'), 0, 0).toLower();
+    return language == QLatin1String("en") || language == QLatin1String("c") || language == QLatin1String("posix");
+}
+
+// Qt's own translations, for what Qt itself shows (the standard buttons, the text
+// box's context menu); the same fallback from a region to its language.
+bool LoadQtTranslation(QTranslator& translator, const QString& language)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    QString name = language;
+    for (;;) {
+        if (translator.load(QStringLiteral("qtbase_") + name, folder))
+            return true;
+        const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+        if (cut <= 0)
+            return false;
+        name.truncate(cut);
+    }
+}
+
+} // namespace
+
+bool SpeaksSource(const QLocale& locale)
+{
+    return locale.language() == QLocale::English || locale.language() == QLocale::C;
+}
+
+QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped)
+{
+    for (const QString& entry : wanted) {
+        QString name = Normalised(entry);
+        if (name.isEmpty())
+            continue;
+        if (IsSourceLanguage(name))
+            return {};
+        for (;;) {
+            for (const QString& s : shipped) {
+                if (s.compare(name, Qt::CaseInsensitive) == 0)
+                    return s;
+            }
+            const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));
+            if (cut <= 0)
+                break;
+            name.truncate(cut);
+        }
+    }
+    return {};
+}
+
+QStringList ShippedLanguages(const QString& folder)
+{
+    QStringList languages;
+    const QStringList files = QDir(folder).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files);
+    for (const QString& file : files)
+        languages << file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size());
+    return languages;
+}
+
+QString TranslationsFolder(const QString& programDirectory)
+{
+    const QString beside = QDir(programDirectory).filePath(QStringLiteral("translations"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    return QStringLiteral(CORVELLE_INSTALLED_TRANSLATIONS);
+}
+
+InstalledLanguage::InstalledLanguage(const QString& language, const QString& folder)
+    : previousLocale_(QLocale())
+    , previousDirection_(QGuiApplication::layoutDirection())
+{
+    if (language.isEmpty()) {
+        // The English texts read the time as English does, whatever region the
+        // desktop's formats are for; an English or C locale is left as it is.
+        if (!SpeaksSource(QLocale())) {
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+            restoreLocale_ = true;
+        }
+        return;
+    }
+    auto own = std::make_unique<QTranslator>();
+    if (!own->load(FilePrefix + language, folder))
+        return;
+    restoreLocale_ = true;
+    language_ = language;
+    auto qt = std::make_unique<QTranslator>();
+    if (LoadQtTranslation(*qt, language)) {
+        QCoreApplication::installTranslator(qt.get());
+        translators_.push_back(std::move(qt));
+    }
+    QCoreApplication::installTranslator(own.get());
+    translators_.push_back(std::move(own));
+
+    const QLocale locale(language);
+    QLocale::setDefault(locale);
+    // The one switch that mirrors every window: Qt's layouts, menus and the
+    // widgets follow it, and the layer mirrors what it places in twips.
+    QGuiApplication::setLayoutDirection(locale.textDirection());
+}
+
+InstalledLanguage::~InstalledLanguage()
+{
+    for (const auto& translator : translators_)
+        QCoreApplication::removeTranslator(translator.get());
+    if (restoreLocale_)
+        QLocale::setDefault(previousLocale_);
+    if (!language_.isEmpty())
+        QGuiApplication::setLayoutDirection(previousDirection_);
+}
+
+std::unique_ptr<InstalledLanguage> InstallDesktopLanguage(const QString& programDirectory)
+{
+    const QString folder = TranslationsFolder(programDirectory);
+    const QString language = ChooseLanguage(QLocale::system().uiLanguages(), ShippedLanguages(folder));
+    return std::make_unique<InstalledLanguage>(language, folder);
+}
+
+} // namespace platform
