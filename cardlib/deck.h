@@ -4,6 +4,11 @@
 // desktop's card games install, when it is there. The library's own painted faces
 // stand in for any face the deck cannot give.
 //
+// Reading the deck takes the SVG renderer, which a start from the face cache never
+// needs: the reader (ReadDeckDocument to PaintDeckFaces) is a library of its own,
+// libvbcards_deck.so, loaded beside libvbcards.so only once a face must be painted
+// from the deck.
+//
 // The deck is a file any user can put in their data folder, so it is read under
 // limits no real deck comes near: a hostile one costs a moment, never a frozen
 // game or a file read from elsewhere.
@@ -57,6 +62,16 @@ bool DeckDocumentIsSafe(const QByteArray& document, const DeckLimits& limits = {
 Faces PaintDeckFaces(const QString& path, qreal dpr, const DeckLimits& limits = {},
                      const std::atomic<bool>* stop = nullptr);
 
+// PaintDeckFaces as the reader's library hands it over: the faces go to *faces.
+using DeckPainter = void (*)(const QString& path, qreal dpr, const DeckLimits& limits,
+                             const std::atomic<bool>* stop, Faces* faces);
+inline constexpr char DeckReaderFileName[] = "libvbcards_deck.so";
+inline constexpr char DeckPainterSymbol[] = "VbcardsPaintDeckFaces";
+
+// The reader, loaded on the first call from the folder this library was loaded
+// from and kept; null, with a warning, when it cannot be loaded.
+DeckPainter LoadDeckPainter();
+
 // Once the event loop runs (so after the window that asked for its first picture
 // has been shown), finds the faces: from the cache on disk when it holds this deck
 // at this size, else read and painted on a worker thread and then cached. Needs a
@@ -69,3 +84,8 @@ void PrepareDeckSoon();
 QImage DeckFace(int code, qreal dpr);
 
 } // namespace vbcards
+
+// What libvbcards_deck.so exports (see vbcards_deck.map), a vbcards::DeckPainter.
+extern "C" __attribute__((visibility("default"))) void VbcardsPaintDeckFaces(
+    const QString& path, qreal dpr, const vbcards::DeckLimits& limits, const std::atomic<bool>* stop,
+    vbcards::Faces* faces);

@@ -414,9 +414,13 @@ bool frmCorvelle::TakeClipboardPicture(CardPicture& picture)
     if (held.serial == 0 || held.serial < lastHandOver_ || image.isNull()
         || image.text(QLatin1String(clipboard::PictureTag)).isEmpty())
         return false;
+    // One drawing shown on several places is one pixmap, not a copy on each.
+    if (held.serial != lastHandOver_ || lastPixmap_.devicePixelRatio() != picture.devicePixelRatioF()) {
+        image.setDevicePixelRatio(picture.devicePixelRatioF());
+        lastPixmap_ = QPixmap::fromImage(std::move(image));
+    }
     lastHandOver_ = held.serial;
-    image.setDevicePixelRatio(picture.devicePixelRatioF());
-    picture.setPixmap(QPixmap::fromImage(std::move(image)));
+    picture.setPixmap(lastPixmap_);
     return true;
 }
 

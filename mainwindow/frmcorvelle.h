@@ -132,6 +132,7 @@ private:
     clipboard::GameClipboard& gameClipboard_;
     // The card library's number of the last picture taken from it.
     quint64 lastHandOver_ = 0;
+    QPixmap lastPixmap_;
 };
 
 } // namespace mainwindow

@@ -23,7 +23,8 @@ else
 fi
 runs=${2:-30}
 targets=(corvelle vbcards clipowner bench_withowner bench_game bench_cardlib bench_deal
-  bench_firstdeal bench_minimal_window bench_minimal_menu_window bench_startup bench_idle bench_startup_wayland)
+  bench_firstdeal bench_minimal_window bench_minimal_menu_window bench_minimal_status_window bench_startup bench_idle
+  bench_startup_wayland)
 cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}"
 bin=$(cd "$build/bin" && pwd)
 xvfb=$repo/tests/support/with-xvfb.sh
@@ -35,7 +36,7 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/corvelle"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/corvelle/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$work/corvelle/"
 clipowner=$(cd "$build/tests/app" && pwd)/clipowner
 printf 'what the player copied\n' >"$work/copied"
 # Nothing of the player's cache either: the deck's faces go to folders of our own.
@@ -58,7 +59,9 @@ idlers=(Corvelle "$work/warm")
 if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   mkdir "$work/before-build"
   cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
-  # An older build may still have a program beside it that it starts.
+  # An older build may have the deck reader inside its library, or a program
+  # beside it that it starts.
+  [ ! -e "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" ] || cp "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" "$work/before-build/"
   [ ! -e "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" ] || cp "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" "$work/before-build/"
   wrapper before "$work/before-build/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
   wrapper before-hidden "$work/before-build/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
@@ -87,6 +90,13 @@ section "The first Deal, faces from the card deck cached or not, against a cache
 section "Start-up and peak memory on Xvfb (bench_startup; targets: start-up unchanged, the warm cache's memory within 1.02x of the deck hidden)" \
   "$xvfb" "$bin/bench_startup" "$runs" MinimalMenu "$bin/bench_minimal_menu_window" \
   Minimal "$bin/bench_minimal_window" "${startups[@]}"
+# The table against the floor with its three menus and a status bar, to the map
+# and the first paint, with and without a window manager.
+for wm in "" openbox; do
+  section "Start-up to the map and the first paint, peak and private dirty memory, against three menus and a status bar, on Xvfb${wm:+ under $wm} (bench_startup; targets within 1.05x the floor with the faces cached, 1.15x with an empty cache; peak memory within 1.02x and private dirty within 1.3x with the faces cached)" \
+    "$xvfb" ${wm:+--wm "$wm"} "$bin/bench_startup" --target 1.05 "$runs" \
+    MinimalStatus "$bin/bench_minimal_status_window" Cached:Corvelle "$work/warm" Empty:Corvelle "$work/cold"
+done
 section "Idle, open and minimised, under openbox on Xvfb (bench_idle; targets at most 2 wake-ups a minute open, none minimised)" \
   "$xvfb" --wm openbox "$bin/bench_idle" "${CORVELLE_BENCH_IDLE_SECONDS:-60}" \
   MinimalMenu "$bin/bench_minimal_menu_window" "${idlers[@]}"
@@ -99,7 +109,8 @@ section "Start-up beside a clipboard owner that never answers, against one that 
 for compositor in weston kwin sway; do
   section "Start-up to the first frame and peak memory on Wayland under $compositor (bench_startup_wayland)" \
     env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$xvfb" --wayland "$compositor" "$bin/bench_startup_wayland" \
-    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$work/warm"
+    "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$bin/bench_minimal_status_window" \
+    "$work/warm" "$work/cold"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

@@ -6,8 +6,11 @@
 // A TITLE of the form NAME:TITLE shows as NAME, for several runs of one program.
 // A PROGRAM may carry arguments, separated by blanks.
 // Each run spawns the program and times it up to the MapNotify of its top-level
-// window with that title; it reads the program's VmHWM then, 1 s and 5 s after
-// (which includes whatever work the program starts once its window is up), and
+// window with that title (under a window manager too: the window is watched from
+// its reparenting) and to its first paint (the first change of the window's
+// middle pixels after the map); it reads the program's VmHWM at the map, 1 s and
+// 5 s after (which includes whatever work the program starts once its window is
+// up) and its private dirty memory (smaps_rollup) at the map and 1 s after, and
 // closes the window as a window manager would. A PROGRAM may be a script that
 // execs the real one in an environment of its own. The runs of all programs are
 // interleaved so that drift in the machine hits each alike. The first program is
@@ -44,9 +47,11 @@ using benchoutside::Display;
 using benchoutside::Exited;
 using benchoutside::Median;
 using benchoutside::PeakKiB;
+using bench::PrivateDirtyKiB;
 
 constexpr auto MapTimeout = std::chrono::seconds(20);
 constexpr auto CloseTimeout = std::chrono::seconds(10);
+constexpr auto PaintTimeout = std::chrono::seconds(2);
 // The peak is read this long after the map: the first paint and whatever start-up
 // work follows it, then a while of idling.
 constexpr auto Early = std::chrono::seconds(1);
@@ -58,6 +63,9 @@ struct Program {
     std::string title;
     std::string path;
     std::vector<double> startMs;
+    std::vector<double> paintMs;
+    std::vector<double> dirtyMapKiB;
+    std::vector<double> dirtyEarlyKiB;
     std::vector<double> mapKiB;
     std::vector<double> earlyKiB;
     std::vector<double> peakKiB; // at Late
@@ -88,6 +96,9 @@ bool MeasureOneStart(Display& display, Program& program)
     const std::optional<xcb_window_t> window = display.WaitForMap(pid, program.title, start + MapTimeout);
     const auto mapped = Clock::now();
     const std::optional<double> atMap = PeakKiB(pid);
+    const std::optional<Clock::time_point> painted
+        = window ? display.WaitForFirstPaint(*window, mapped + PaintTimeout) : std::nullopt;
+    const std::optional<double> dirtyAtMap = PrivateDirtyKiB(pid);
     if (!window) {
         std::fprintf(stderr, "bench_startup: %s mapped no window \"%s\"\n", program.path.c_str(),
                      program.title.c_str());
@@ -97,6 +108,7 @@ bool MeasureOneStart(Display& display, Program& program)
     }
     std::this_thread::sleep_until(mapped + Early);
     const std::optional<double> early = PeakKiB(pid);
+    const std::optional<double> dirtyEarly = PrivateDirtyKiB(pid);
     std::this_thread::sleep_until(mapped + Late);
     const std::optional<double> peak = PeakKiB(pid);
 
@@ -116,7 +128,16 @@ bool MeasureOneStart(Display& display, Program& program)
         std::fprintf(stderr, "bench_startup: no VmHWM for %s\n", program.path.c_str());
         return false;
     }
+    if (!dirtyAtMap || !dirtyEarly) {
+        std::fprintf(stderr, "bench_startup: no smaps_rollup for %s\n", program.path.c_str());
+        return false;
+    }
     program.startMs.push_back(std::chrono::duration<double, std::milli>(mapped - start).count());
+    // A paint never seen (the pixels beneath were the window's own) counts as none.
+    if (painted)
+        program.paintMs.push_back(std::chrono::duration<double, std::milli>(*painted - start).count());
+    program.dirtyMapKiB.push_back(*dirtyAtMap);
+    program.dirtyEarlyKiB.push_back(*dirtyEarly);
     program.peakKiB.push_back(*peak);
     program.earlyKiB.push_back(*early);
     program.mapKiB.push_back(*atMap);
@@ -151,7 +172,7 @@ int main(int argc, char** argv)
         const size_t colon = arg.find(':');
         const std::string name = colon == std::string::npos ? arg : arg.substr(0, colon);
         const std::string title = colon == std::string::npos ? arg : arg.substr(colon + 1);
-        programs.push_back({name, title, argv[i + 1], {}, {}, {}, {}});
+        programs.push_back({name, title, argv[i + 1], {}, {}, {}, {}, {}, {}, {}});
     }
 
     Display display;
@@ -165,6 +186,9 @@ int main(int argc, char** argv)
         if (!MeasureOneStart(display, program))
             return 1;
         program.startMs.clear();
+        program.paintMs.clear();
+        program.dirtyMapKiB.clear();
+        program.dirtyEarlyKiB.clear();
         program.peakKiB.clear();
         program.earlyKiB.clear();
         program.mapKiB.clear();
@@ -174,35 +198,42 @@ int main(int argc, char** argv)
             if (!MeasureOneStart(display, program))
                 return 1;
 
-    std::printf("Start-up to the window's MapNotify and peak memory (VmHWM) at the map, 1 s and 5 s after, "
-                "%d runs each:\n",
+    std::printf("Start-up to the window's MapNotify and to its first paint, peak memory (VmHWM) at the map, 1 s "
+                "and 5 s after, private dirty memory at the map and 1 s after, %d runs each:\n",
                 runs);
-    std::printf("  %-16s %10s %10s %10s %10s %10s %10s\n", "program", "median ms", "min ms", "max ms", "MiB map",
-                "MiB 1 s", "MiB 5 s");
+    std::printf("  %-16s %9s %8s %8s %9s %7s %8s %8s %8s %9s %9s\n", "program", "median ms", "min ms", "max ms",
+                "paint ms", "painted", "MiB map", "MiB 1 s", "MiB 5 s", "dirty map", "dirty 1 s");
     for (const Program& p : programs) {
-        std::printf("  %-16s %10.1f %10.1f %10.1f %10.2f %10.2f %10.2f\n", p.name.c_str(), Median(p.startMs),
-                    *std::min_element(p.startMs.begin(), p.startMs.end()),
-                    *std::max_element(p.startMs.begin(), p.startMs.end()), Median(p.mapKiB) / 1024.0,
-                    Median(p.earlyKiB) / 1024.0, Median(p.peakKiB) / 1024.0);
+        std::printf("  %-16s %9.1f %8.1f %8.1f %9.1f %4zu/%-2zu %8.2f %8.2f %8.2f %9.2f %9.2f\n", p.name.c_str(),
+                    Median(p.startMs), *std::min_element(p.startMs.begin(), p.startMs.end()),
+                    *std::max_element(p.startMs.begin(), p.startMs.end()), Median(p.paintMs), p.paintMs.size(),
+                    p.startMs.size(), Median(p.mapKiB) / 1024.0, Median(p.earlyKiB) / 1024.0,
+                    Median(p.peakKiB) / 1024.0, Median(p.dirtyMapKiB) / 1024.0, Median(p.dirtyEarlyKiB) / 1024.0);
     }
     const Program& floor = programs.front();
     for (size_t i = 1; i < programs.size(); ++i) {
         const double time = Median(programs[i].startMs) / Median(floor.startMs);
         const double memory = Median(programs[i].peakKiB) / Median(floor.peakKiB);
-        std::printf("  %s / %s: start-up %.2fx (target %.1fx: %s), peak memory %.2fx (target %.1fx: %s), "
-                    "%.2fx at the map\n",
-                    programs[i].name.c_str(), floor.name.c_str(), time, TargetRatio, Verdict(time), memory,
-                    TargetRatio, Verdict(memory), Median(programs[i].mapKiB) / Median(floor.mapKiB));
+        std::printf("  %s / %s: start-up %.2fx (target %.2fx: %s), first paint %.2fx, peak memory %.2fx (target %.2fx: "
+                    "%s), %.2fx at the map, private dirty %.2fx at the map, %.2fx at 1 s\n",
+                    programs[i].name.c_str(), floor.name.c_str(), time, TargetRatio, Verdict(time),
+                    Median(programs[i].paintMs) / Median(floor.paintMs), memory, TargetRatio, Verdict(memory),
+                    Median(programs[i].mapKiB) / Median(floor.mapKiB),
+                    Median(programs[i].dirtyMapKiB) / Median(floor.dirtyMapKiB),
+                    Median(programs[i].dirtyEarlyKiB) / Median(floor.dirtyEarlyKiB));
     }
     // The targets are set against the first program alone; the other pairs show
     // where the difference comes from.
     for (size_t i = 2; i < programs.size(); ++i)
         for (size_t j = 1; j < i; ++j)
-            std::printf("  %s / %s: start-up %.3fx, peak memory %.3fx at 5 s, %.3fx at 1 s, %.3fx at the map\n",
+            std::printf("  %s / %s: start-up %.3fx, first paint %.3fx, peak memory %.3fx at 5 s, %.3fx at 1 s, "
+                        "%.3fx at the map, private dirty %.3fx at 1 s\n",
                         programs[i].name.c_str(), programs[j].name.c_str(),
                         Median(programs[i].startMs) / Median(programs[j].startMs),
+                        Median(programs[i].paintMs) / Median(programs[j].paintMs),
                         Median(programs[i].peakKiB) / Median(programs[j].peakKiB),
                         Median(programs[i].earlyKiB) / Median(programs[j].earlyKiB),
-                        Median(programs[i].mapKiB) / Median(programs[j].mapKiB));
+                        Median(programs[i].mapKiB) / Median(programs[j].mapKiB),
+                        Median(programs[i].dirtyEarlyKiB) / Median(programs[j].dirtyEarlyKiB));
     return 0;
 }

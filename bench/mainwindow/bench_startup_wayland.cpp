@@ -7,7 +7,8 @@
 // with the protocol log on (WAYLAND_DEBUG=client, on a pipe of ours) and times it
 // up to the first commit of a buffer to its first toplevel's surface: its first
 // frame. The log costs every program alike for each message it sends. VmHWM is
-// read then and after a short settle; then the program is ended. Runs of all
+// read then and after a short settle, with the private dirty memory (smaps_rollup);
+// then the program is ended. Runs of all
 // programs are interleaved so that drift in the machine hits each alike.
 #include "bench/mainwindow/processmeasure.h"
 
@@ -45,6 +46,7 @@ struct Program {
     std::vector<double> startMs;
     std::vector<double> peakKiB;
     std::vector<double> frameKiB;
+    std::vector<double> dirtyKiB;
 };
 
 // Reads the log line by line until the first buffer committed to the first
@@ -121,16 +123,18 @@ bool MeasureOneStart(Program& program)
     if (shown)
         std::this_thread::sleep_for(Settle);
     const std::optional<double> peak = PeakKiB(pid);
+    const std::optional<double> dirty = bench::PrivateDirtyKiB(pid);
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     drain.join();
-    if (!shown || !atFrame || !peak) {
+    if (!shown || !atFrame || !peak || !dirty) {
         std::fprintf(stderr, "bench_startup_wayland: %s showed no frame\n", program.path.c_str());
         return false;
     }
     program.startMs.push_back(std::chrono::duration<double, std::milli>(framed - start).count());
     program.frameKiB.push_back(*atFrame);
     program.peakKiB.push_back(*peak);
+    program.dirtyKiB.push_back(*dirty);
     return true;
 }
 
@@ -150,12 +154,12 @@ int main(int argc, char** argv)
     const int runs = std::atoi(argv[1]);
     std::vector<Program> programs;
     for (int i = 2; i < argc; ++i)
-        programs.push_back({argv[i], {}, {}, {}});
+        programs.push_back({argv[i], {}, {}, {}, {}});
     // One start of each that is not counted, to warm the file and font caches.
     for (Program& program : programs) {
         if (!MeasureOneStart(program))
             return 1;
-        program = {program.path, {}, {}, {}};
+        program = {program.path, {}, {}, {}, {}};
     }
     for (int run = 0; run < runs; ++run)
         for (Program& program : programs)
@@ -163,18 +167,20 @@ int main(int argc, char** argv)
                 return 1;
 
     std::printf("Start-up to the first frame and peak memory (VmHWM) then and settled, %d runs each:\n", runs);
-    std::printf("  %-28s %10s %10s %10s %14s %12s\n", "program", "median ms", "min ms", "max ms", "MiB at frame",
-                "MiB settled");
+    std::printf("  %-28s %10s %10s %10s %14s %12s %12s\n", "program", "median ms", "min ms", "max ms", "MiB at frame",
+                "MiB settled", "MiB dirty");
     for (const Program& p : programs)
-        std::printf("  %-28s %10.1f %10.1f %10.1f %14.1f %12.1f\n", Name(p).c_str(), Median(p.startMs),
+        std::printf("  %-28s %10.1f %10.1f %10.1f %14.1f %12.1f %12.2f\n", Name(p).c_str(), Median(p.startMs),
                     *std::min_element(p.startMs.begin(), p.startMs.end()),
                     *std::max_element(p.startMs.begin(), p.startMs.end()), Median(p.frameKiB) / 1024.0,
-                    Median(p.peakKiB) / 1024.0);
+                    Median(p.peakKiB) / 1024.0, Median(p.dirtyKiB) / 1024.0);
     for (size_t i = 1; i < programs.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            std::printf("  %s / %s: first frame %.2fx, peak memory %.2fx, %.2fx at the frame\n", Name(programs[i]).c_str(),
-                        Name(programs[j]).c_str(), Median(programs[i].startMs) / Median(programs[j].startMs),
+            std::printf("  %s / %s: first frame %.2fx, peak memory %.2fx, %.2fx at the frame, private dirty %.2fx\n",
+                        Name(programs[i]).c_str(), Name(programs[j]).c_str(),
+                        Median(programs[i].startMs) / Median(programs[j].startMs),
                         Median(programs[i].peakKiB) / Median(programs[j].peakKiB),
-                        Median(programs[i].frameKiB) / Median(programs[j].frameKiB));
+                        Median(programs[i].frameKiB) / Median(programs[j].frameKiB),
+                        Median(programs[i].dirtyKiB) / Median(programs[j].dirtyKiB));
     return 0;
 }

@@ -66,15 +66,70 @@ public:
         while (Clock::now() < deadline) {
             while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
                 std::optional<xcb_window_t> mapped;
+                std::optional<xcb_window_t> reparented;
                 if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY)
                     mapped = reinterpret_cast<xcb_map_notify_event_t*>(e)->window;
+                else if ((e->response_type & 0x7f) == XCB_REPARENT_NOTIFY)
+                    reparented = reinterpret_cast<xcb_reparent_notify_event_t*>(e)->window;
                 std::free(e);
                 if (mapped && Pid(*mapped) == pid && Title(*mapped) == title)
                     return mapped;
+                // Under a window manager the window is mapped inside its frame,
+                // where the root hears nothing of it: it is watched itself from
+                // its reparenting on, and taken at once if already mapped.
+                if (reparented && Pid(*reparented) == pid && Title(*reparented) == title) {
+                    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(c_, *reparented, XCB_CW_EVENT_MASK, &mask);
+                    auto* attributes = xcb_get_window_attributes_reply(
+                        c_, xcb_get_window_attributes(c_, *reparented), nullptr);
+                    const bool shown = attributes != nullptr && attributes->map_state != XCB_MAP_STATE_UNMAPPED;
+                    std::free(attributes);
+                    if (shown)
+                        return reparented;
+                }
             }
             if (xcb_connection_has_error(c_))
                 return std::nullopt;
             poll(&fd, 1, 5);
+        }
+        return std::nullopt;
+    }
+
+    // A block of pixels at the middle of the window, as the server holds them;
+    // empty when it cannot be read.
+    std::string MiddlePixels(xcb_window_t w)
+    {
+        auto* geometry = xcb_get_geometry_reply(c_, xcb_get_geometry(c_, w), nullptr);
+        if (geometry == nullptr)
+            return {};
+        const int16_t x = static_cast<int16_t>(geometry->width / 2 - 4);
+        const int16_t y = static_cast<int16_t>(geometry->height / 2 - 4);
+        std::free(geometry);
+        auto* image = xcb_get_image_reply(
+            c_, xcb_get_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, x, y, 8, 8, ~0u), nullptr);
+        if (image == nullptr)
+            return {};
+        std::string pixels(reinterpret_cast<const char*>(xcb_get_image_data(image)), xcb_get_image_data_length(image));
+        std::free(image);
+        return pixels;
+    }
+
+    // When the window's first frame reached the server: the first change of its
+    // middle pixels from what they were at the map (the server shows what lay
+    // beneath until the program paints), polled every quarter millisecond;
+    // nothing by the deadline.
+    std::optional<Clock::time_point> WaitForFirstPaint(xcb_window_t w, Clock::time_point deadline)
+    {
+        const std::string before = MiddlePixels(w);
+        if (before.empty())
+            return std::nullopt;
+        while (Clock::now() < deadline) {
+            const std::string now = MiddlePixels(w);
+            if (now.empty())
+                return std::nullopt;
+            if (now != before)
+                return Clock::now();
+            std::this_thread::sleep_for(std::chrono::microseconds(250));
         }
         return std::nullopt;
     }

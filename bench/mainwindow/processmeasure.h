@@ -30,6 +30,19 @@ inline std::optional<double> PeakKiB(pid_t pid)
     return StatusKiB(pid, "VmHWM:");
 }
 
+// The process's private dirty memory now (what it wrote itself: heap, its own
+// copies of pixmaps and glyphs), in KiB, from its smaps_rollup.
+inline std::optional<double> PrivateDirtyKiB(pid_t pid)
+{
+    std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
+    std::string line;
+    const std::string field = "Private_Dirty:";
+    while (std::getline(rollup, line))
+        if (line.rfind(field, 0) == 0)
+            return std::strtod(line.c_str() + field.size(), nullptr);
+    return std::nullopt;
+}
+
 inline double Median(std::vector<double> values)
 {
     if (values.empty())

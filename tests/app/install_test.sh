@@ -39,9 +39,10 @@ root=$work/root$prefix
 app=$root/$libdir/corvelle
 [ -x "$app/corvelle" ] && [ -f "$app/corvelle" ] || fail "no program in $libdir/corvelle"
 [ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
-# The program and its library, nothing else that runs.
-others=$(find "$app" -type f ! -name corvelle ! -name libvbcards.so)
-[ -z "$others" ] || fail "more than the program and its library in the program's folder: $others"
+[ -f "$app/libvbcards_deck.so" ] || fail "no deck reader libvbcards_deck.so beside the card library"
+# The program, its library and the library's deck reader, nothing else that runs.
+others=$(find "$app" -type f ! -name corvelle ! -name libvbcards.so ! -name libvbcards_deck.so)
+[ -z "$others" ] || fail "more than the program, its library and the deck reader in the program's folder: $others"
 # The build tree is gone on a player's machine: nothing may point back into it.
 if readelf -d "$app/corvelle" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
   fail "the installed program's RPATH points into the build tree"

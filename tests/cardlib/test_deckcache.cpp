@@ -10,6 +10,7 @@
 #include "tests/support/deckfaces.h"
 
 #include <QByteArray>
+#include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QSize>
 #include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -26,9 +28,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -123,15 +127,22 @@ public:
         std::int64_t exitMs = 0; // from the faces done to the process gone
     };
 
-    // One start of the library in a child process.
-    Run Start(const char* expect, const QString& reference,
-              const std::function<void(QProcessEnvironment&)>& adjust = {}) const
+    // Every child's data, cache and home folders: the scratch's own.
+    QProcessEnvironment Environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
         env.insert(QStringLiteral("XDG_DATA_DIRS"), Path(QStringLiteral("nodata")));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), Path(QStringLiteral("cache")));
         env.insert(QStringLiteral("HOME"), Path(QStringLiteral("home")));
+        return env;
+    }
+
+    // One start of the library in a child process.
+    Run Start(const char* expect, const QString& reference,
+              const std::function<void(QProcessEnvironment&)>& adjust = {}) const
+    {
+        QProcessEnvironment env = Environment();
         env.insert(QLatin1String(ExpectVar), QLatin1String(expect));
         env.insert(QLatin1String(ReferenceVar), reference);
         if (adjust)
@@ -139,6 +150,14 @@ public:
         const QString child = expect == QLatin1String("exit") ? QStringLiteral("DeckChild.ExitsWhilePainting")
                                                               : QStringLiteral("DeckChild.Faces");
         return RunChild(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + child}, env);
+    }
+
+    // One start of the library in the probe, a program with no SVG code of its
+    // own: the faces it was handed go to `faces`, and it names in its output each
+    // mapping of the SVG renderer or of the deck reader it holds.
+    Run Probe(const QString& faces) const
+    {
+        return RunChild(QStringLiteral(CORVELLE_FACEPROBE), {faces}, Environment());
     }
 
     static Run RunChild(const QString& program, const QStringList& args, const QProcessEnvironment& env,
@@ -267,6 +286,99 @@ TEST_F(DeckCacheTest, AColdStartWritesItAndAWarmStartNeverReadsTheDeck)
                  }),
                  "ratio 2");
     EXPECT_EQ(QDir(scratch_.CacheFolder()).entryList(QDir::Files).size(), 2);
+}
+
+// The faces the probe wrote, in card order; fewer than 52 when the file is short.
+std::vector<QImage> ProbedFaces(const QString& path)
+{
+    QFile file(path);
+    std::vector<QImage> faces;
+    if (!file.open(QIODevice::ReadOnly))
+        return faces;
+    QDataStream in(&file);
+    for (int code = 1; code <= 52; ++code) {
+        QSize size;
+        qreal dpr = 0;
+        QByteArray pixels;
+        in >> size >> dpr >> pixels;
+        QImage face(size, QImage::Format_ARGB32);
+        if (in.status() != QDataStream::Ok || face.isNull() || pixels.size() != face.sizeInBytes())
+            break;
+        std::memcpy(face.bits(), pixels.constData(), pixels.size());
+        face.setDevicePixelRatio(dpr);
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+// Each face as QtSvg draws it from the deck at `path`, in card order.
+std::vector<QImage> ReferenceFaces(const QString& path, qreal dpr)
+{
+    QSvgRenderer deck(path);
+    std::vector<QImage> faces;
+    for (int16_t code = 1; code <= 52; ++code)
+        faces.push_back(decktest::Rendering(deck, decktest::Element(code), dpr));
+    return faces;
+}
+
+// The first card whose faces differ, 0 when all 52 agree.
+int FirstDifference(const std::vector<QImage>& shown, const std::vector<QImage>& wanted)
+{
+    for (int i = 0; i < 52; ++i) {
+        if (i >= static_cast<int>(shown.size()) || i >= static_cast<int>(wanted.size())
+            || !SamePicture(shown[i], wanted[i]))
+            return i + 1;
+    }
+    return 0;
+}
+
+void ExpectProbed(const Scratch::Run& run, const char* what)
+{
+    ASSERT_TRUE(run.finished) << what << ": the probe never ended";
+    ASSERT_EQ(run.exitCode, 0) << what << ":\n" << run.output.toStdString();
+    ASSERT_TRUE(run.output.contains(QStringLiteral("faces written"))) << what << ":\n" << run.output.toStdString();
+}
+
+// A start from the cache shows what a start from the deck showed with no SVG code
+// mapped at all; a deck that changed on disk since is read again, its new faces shown.
+TEST_F(DeckCacheTest, ACachedStartShowsTheDecksFacesWithNoSvgCodeUntilTheDeckChanges)
+{
+    const qreal dpr = qApp->devicePixelRatio();
+    const QString coldFaces = scratch_.Path(QStringLiteral("cold.faces"));
+    const Scratch::Run cold = scratch_.Probe(coldFaces);
+    ExpectProbed(cold, "empty cache");
+    // The probe's own check of its maps: with the deck read, both are there.
+    EXPECT_TRUE(cold.output.contains(QStringLiteral("libvbcards_deck.so"))
+                && cold.output.contains(QStringLiteral("libQt6Svg")))
+        << "empty cache, the deck read without its reader mapped?\n" << cold.output.toStdString();
+    const std::vector<QImage> fromDeck = ProbedFaces(coldFaces);
+    EXPECT_EQ(FirstDifference(fromDeck, ReferenceFaces(system_, dpr)), 0) << "empty cache: not the deck's face";
+    ASSERT_FALSE(scratch_.CacheFile().isEmpty()) << "no cache file in " << scratch_.CacheFolder().toStdString();
+
+    const QString warmFaces = scratch_.Path(QStringLiteral("warm.faces"));
+    const Scratch::Run warm = scratch_.Probe(warmFaces);
+    ExpectProbed(warm, "cached");
+    EXPECT_FALSE(warm.output.contains(QStringLiteral("mapped: "))) << "cached:\n" << warm.output.toStdString();
+    EXPECT_EQ(FirstDifference(ProbedFaces(warmFaces), fromDeck), 0) << "cached: not the face the deck gave";
+
+    // The ace and the two of clubs trade places: the same cards, other faces.
+    QByteArray swapped = Inflated(system_);
+    ASSERT_EQ(swapped.count("id=\"1_club\""), 1);
+    ASSERT_EQ(swapped.count("id=\"2_club\""), 1);
+    swapped.replace("id=\"1_club\"", "id=\"was_1_club\"")
+        .replace("id=\"2_club\"", "id=\"1_club\"")
+        .replace("id=\"was_1_club\"", "id=\"2_club\"");
+    ASSERT_TRUE(WriteGzip(scratch_.Deck(), swapped));
+    const QString changedFaces = scratch_.Path(QStringLiteral("changed.faces"));
+    const Scratch::Run changed = scratch_.Probe(changedFaces);
+    ExpectProbed(changed, "the deck changed");
+    EXPECT_TRUE(changed.output.contains(QStringLiteral("libvbcards_deck.so")))
+        << "the changed deck was not read:\n" << changed.output.toStdString();
+    const std::vector<QImage> fromChanged = ProbedFaces(changedFaces);
+    EXPECT_EQ(FirstDifference(fromChanged, ReferenceFaces(scratch_.Deck(), dpr)), 0)
+        << "the deck changed: not the new deck's face";
+    ASSERT_EQ(fromChanged.size(), 52u);
+    EXPECT_TRUE(SamePicture(fromChanged[0], fromDeck[1]) && SamePicture(fromChanged[1], fromDeck[0]));
 }
 
 // The toolkit's static destructors, run beside a busy worker, crash it, and a

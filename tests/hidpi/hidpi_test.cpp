@@ -123,8 +123,8 @@ protected:
     // its own directory.
     void Start(const std::array<int16_t, 53>* deck = nullptr)
     {
-        ASSERT_TRUE(QFile::copy(BinDir() + QStringLiteral("/libvbcards.so"),
-                                dir_.filePath(QStringLiteral("libvbcards.so"))));
+        for (const QString& name : {QStringLiteral("libvbcards.so"), QStringLiteral("libvbcards_deck.so")})
+            ASSERT_TRUE(QFile::copy(BinDir() + u'/' + name, dir_.filePath(name)));
         window_ = StartProgram();
         ASSERT_NE(window_, nullptr);
         if (deck != nullptr)

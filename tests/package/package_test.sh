@@ -83,9 +83,10 @@ dpkg-deb -x "$deb" "$root"
 app=$root/usr/lib/corvelle
 [ -f "$app/corvelle" ] && [ -x "$app/corvelle" ] || fail "no program in /usr/lib/corvelle"
 [ -f "$app/libvbcards.so" ] || fail "no libvbcards.so beside the program"
-# The program and its library, nothing else that runs.
-others=$(find "$app" -type f ! -name corvelle ! -name libvbcards.so)
-[ -z "$others" ] || fail "more than the program and its library in the program's folder: $others"
+[ -f "$app/libvbcards_deck.so" ] || fail "no deck reader libvbcards_deck.so beside the card library"
+# The program, its library and the library's deck reader, nothing else that runs.
+others=$(find "$app" -type f ! -name corvelle ! -name libvbcards.so ! -name libvbcards_deck.so)
+[ -z "$others" ] || fail "more than the program, its library and the deck reader in the program's folder: $others"
 case $(readlink "$root/usr/games/corvelle") in
   /*|'') fail "/usr/games/corvelle is not a relative link" ;;
 esac
