@@ -59,6 +59,7 @@ idlers=(Corvelle "$work/warm")
 if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   mkdir "$work/before-build"
   cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
+  [ ! -e "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" ] || cp "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" "$work/before-build/"
   # An older build may have the deck reader inside its library, or a program
   # beside it that it starts.
   [ ! -e "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" ] || cp "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" "$work/before-build/"

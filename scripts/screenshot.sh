@@ -97,12 +97,12 @@ if [ -z "$build" ]; then
   build=build/release
   cmake --preset release >/dev/null
 fi
-cmake --build "$build" --parallel "$(nproc)" --target corvelle vbcards
+cmake --build "$build" --parallel "$(nproc)" --target corvelle vbcards vbcards_deck
 
 # A folder of its own, so no settings file or lock of the player's comes into it.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$build/bin/corvelle" "$build/bin/libvbcards.so" "$work/"
+cp "$build/bin/corvelle" "$build/bin/libvbcards.so" "$build/bin/libvbcards_deck.so" "$work/"
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 "$repo/tests/support/with-xvfb.sh" bash "$repo/scripts/screenshot.sh" --take "$work" "$deal" "$wm" "$lost" "$output"

@@ -21,7 +21,7 @@ source "$(dirname "$0")/scratch.sh"
 
 install_copy() {
   mkdir -p "$1"
-  cp "$bin/corvelle" "$bin/libvbcards.so" "$1/"
+  cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$1/"
 }
 
 # start DIR: starts DIR/corvelle in the background; its pid is in $started.

@@ -41,7 +41,7 @@ answer_box() {
 # (so that anything it started would show as a member), its window shown.
 start_game() {
   mkdir "$1"
-  cp "$bin/corvelle" "$bin/libvbcards.so" "$1/"
+  cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$1/"
   setsid "$1/corvelle" >"$work/program.log" 2>&1 &
   game=$!
   pids+=("$game")

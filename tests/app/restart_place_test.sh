@@ -25,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp "$bin/corvelle" "$bin/libvbcards.so" "$work/"
+cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$work/"
 
 fail() {
   echo "FAIL: $*" >&2
