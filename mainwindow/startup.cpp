@@ -41,8 +41,9 @@ void RefuseSecondCopy(Program& program)
     const QString& channel = program.instance.channelPath();
     if (const auto place = files::AskRunningCopy(channel, WhereRequest, RunningCopyMoment))
         program.boxes.CentreOn(activation.PlaceOf(*place));
+    const std::unique_ptr<platform::Activation::InputWatch> input = activation.WatchInput();
     program.boxes.MsgBox(QCoreApplication::translate("mainwindow::StartUp", "Corvelle is already running."), platform::MB_OK);
-    files::AskRunningCopy(channel, ActivateRequest + activation.Proof(), RunningCopyMoment);
+    files::AskRunningCopy(channel, ActivateRequest + input->Proof(), RunningCopyMoment);
 }
 
 QByteArray Answer(QPointer<frmCorvelle> window, const QByteArray& request)

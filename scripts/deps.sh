@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake git pkg-config
   qt6-base-dev qt6-base-private-dev qt6-base-dev-tools qt6-svg-dev zlib1g-dev libgl-dev libxcb1-dev libxcb-ewmh-dev libxcb-xfixes0-dev libwayland-dev
+  libwayland-bin wayland-protocols
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth x11-utils xclip xdotool imagemagick strace
+  xvfb xauth x11-utils xclip xdotool imagemagick strace jq
   openbox xfwm4 kwin-x11 kwin-style-breeze kwin-wayland mutter weston sway wayland-utils qt6-wayland
   fonts-liberation2 fonts-dejavu-core kdegames-card-data-kf5
   qt6-l10n-tools qt6-translations-l10n

@@ -1,17 +1,24 @@
 #include "windowing/activation.h"
 
+#include "windowing/waylandactivation.h"
 #include "windowing/windowframe.h"
 #include "windowing/windowsystem.h"
 #include "windowing/xcb.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QList>
+#include <QObject>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGlobal>
 #include <qpa/qplatformnativeinterface.h>
+
+#include <memory>
+#include <utility>
 
 namespace platform {
 
@@ -56,16 +63,20 @@ public:
         return QRect(values[0], values[1], values[2], values[3]);
     }
 
-    QByteArray Proof() override
-    {
-        // Qt keeps the X server time of the last input event; before any, that of
-        // the last event at all.
-        QScreen* screen = QGuiApplication::primaryScreen();
-        quintptr time = NativeNumber("appusertime", screen);
-        if (time == 0)
-            time = NativeNumber("apptime", screen);
-        return time == 0 ? QByteArray() : QByteArray::number(quint64(time));
-    }
+    // Qt keeps the X server time of the last input event; before any, that of
+    // the last event at all. Read once the box is answered.
+    class UserTime : public InputWatch {
+    public:
+        QByteArray Proof() override
+        {
+            QScreen* screen = QGuiApplication::primaryScreen();
+            quintptr time = NativeNumber("appusertime", screen);
+            if (time == 0)
+                time = NativeNumber("apptime", screen);
+            return time == 0 ? QByteArray() : QByteArray::number(quint64(time));
+        }
+    };
+    std::unique_ptr<InputWatch> WatchInput() override { return std::make_unique<UserTime>(); }
 
     void BringForward(QWidget& window, const QByteArray& proof) override
     {
@@ -83,15 +94,54 @@ public:
     }
 };
 
-// xdg-activation-v1: a compositor focuses a surface for the token a focused
-// client asked it for, or the one a launcher handed the second start. Qt's
-// Wayland client activates a window with the token in the environment, once.
+// A compositor hands out a token for a surface the player's input has just
+// reached, and only while that surface is up (KWin: while it is the active
+// window); the box is gone by the time its answer returns. So the token is asked
+// for as each press reaches a window of the second start, and the latest kept.
+class TokenAtEachPress : public QObject, public Activation::InputWatch {
+public:
+    TokenAtEachPress() : launcher_(qgetenv(TokenVariable)) { QCoreApplication::instance()->installEventFilter(this); }
+    ~TokenAtEachPress() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // The token from the player's answer first: the launcher's may have gone to
+    // the box itself, and a compositor takes each token once.
+    QByteArray Proof() override { return answered_.isEmpty() ? launcher_ : answered_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+            // Each event reaches the window first and then its widgets: one ask.
+            if (watched->isWindowType())
+                if (QByteArray token = RequestActivationToken(*static_cast<QWindow*>(watched)); !token.isEmpty())
+                    answered_ = std::move(token);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QByteArray launcher_;
+    QByteArray answered_;
+};
+
+// xdg-activation-v1: a compositor focuses a surface for a token a focused client
+// asked it for, the second start's or the one a launcher handed it. Qt's Wayland
+// client activates a window with the token the environment holds as it is asked
+// to, and takes the token out of the environment.
 class WaylandActivation : public Activation {
 public:
     QByteArray Describe(QWidget&) override { return {}; }
     // Clients cannot place windows there, so a box is never centred on another's.
     QRect PlaceOf(const QByteArray&) override { return {}; }
-    QByteArray Proof() override { return qgetenv(TokenVariable); }
+    std::unique_ptr<InputWatch> WatchInput() override { return std::make_unique<TokenAtEachPress>(); }
     void BringForward(QWidget& window, const QByteArray& proof) override
     {
         if (proof.isEmpty() || window.windowHandle() == nullptr)
@@ -106,8 +156,14 @@ class NoActivation : public Activation {
 public:
     QByteArray Describe(QWidget&) override { return {}; }
     QRect PlaceOf(const QByteArray&) override { return {}; }
-    QByteArray Proof() override { return {}; }
+    std::unique_ptr<InputWatch> WatchInput() override { return std::make_unique<Nothing>(); }
     void BringForward(QWidget&, const QByteArray&) override {}
+
+private:
+    class Nothing : public InputWatch {
+    public:
+        QByteArray Proof() override { return {}; }
+    };
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QRect>
 
+#include <memory>
+
 class QWidget;
 
 namespace platform {
@@ -21,8 +23,15 @@ public:
     virtual QByteArray Describe(QWidget& window) = 0;
     // The second start: that window's outer rectangle, null when unknown.
     virtual QRect PlaceOf(const QByteArray& description) = 0;
-    // The second start: its proof of the player's latest input, empty if none.
-    virtual QByteArray Proof() = 0;
+    // The second start: watches the player's input from before its box is shown
+    // until it has been answered, for proof of the latest.
+    class InputWatch {
+    public:
+        virtual ~InputWatch() = default;
+        // The proof of the player's latest input, empty if none.
+        virtual QByteArray Proof() = 0;
+    };
+    virtual std::unique_ptr<InputWatch> WatchInput() = 0;
     // The running copy: un-minimises, raises and focuses window with proof.
     virtual void BringForward(QWidget& window, const QByteArray& proof) = 0;
 };

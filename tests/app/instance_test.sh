@@ -9,6 +9,11 @@
 #              the active window
 #     hung     the running copy stopped: the second start still shows its box
 #              and ends once it is answered
+#     wayland  on a compositor (with-xvfb.sh --wayland): with another window in
+#              front of the table, the second start's box answered by a key through
+#              the compositor brings the table forward with a token the second
+#              start asked for; read from the keyboard focus the compositor gives
+#              the table's surface (and under sway from its own tree)
 # CORVELLE_SHOT, if set, names a PNG of the screen taken with the box up.
 set -euo pipefail
 
@@ -93,6 +98,84 @@ dirA=$work/a
 dirB=$work/b
 install_copy "$dirA"
 install_copy "$dirB"
+
+# await_log FILE FROM ERE: true once a line of FILE after its first FROM lines,
+# written already or yet to come, matches ERE; its number is then in $at, its
+# match groups in BASH_REMATCH. Read as FILE grows, for at most a minute.
+await_log() {
+  local line n=$2 end=$((SECONDS + 60))
+  coproc reader { exec tail -n +"$(($2 + 1))" -F "$1" 2>/dev/null; }
+  while ((SECONDS < end)) && IFS= read -r -t $((end - SECONDS)) -u "${reader[0]}" line; do
+    n=$((n + 1))
+    if [[ $line =~ $3 ]]; then
+      at=$n
+      kill "$reader_PID"
+      wait "$reader_PID" 2>/dev/null
+      return 0
+    fi
+  done
+  kill "$reader_PID" 2>/dev/null
+  return 1
+}
+
+if [ "$mode" = wayland ]; then
+  : "${CORVELLE_COMPOSITOR:?needs a Wayland compositor (run under with-xvfb.sh --wayland)}"
+  # A key reaches the compositor's window on the Xvfb while the pointer is in it;
+  # under sway the pointer then moves focus nowhere, and an activation focuses the
+  # window as the player's setting may have it (sway only marks it urgent unless
+  # told).
+  if [ "$CORVELLE_COMPOSITOR" = sway ]; then
+    swaymsg -q focus_follows_mouse no
+    swaymsg -q focus_on_window_activation focus
+  fi
+  xdotool mousemove 1000 10
+  first_log=$work/first.log
+  second_log=$work/second.log
+  WAYLAND_DEBUG=client "$dirA/corvelle" 2>"$first_log" &
+  first=$!
+  pids+=("$first")
+  await_log "$first_log" 0 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
+    fail "the first copy made no window"
+  table=${BASH_REMATCH[1]}
+  enter="wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table,"
+  await_log "$first_log" "$at" "$enter" || fail "the table never had the keyboard"
+
+  # Another window in front: the table loses the keyboard to it.
+  weston-terminal >"$work/terminal.log" 2>&1 &
+  pids+=("$!")
+  await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.leave\([0-9]+, wl_surface@$table\)" ||
+    fail "the table kept the keyboard with another window in front"
+  before=$at
+
+  WAYLAND_DEBUG=client "$dirA/corvelle" 2>"$second_log" &
+  second=$!
+  pids+=("$second")
+  await_log "$second_log" 0 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
+    fail "the second copy showed no box"
+  box=${BASH_REMATCH[1]}
+  await_log "$second_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$box," ||
+    fail "the box never had the keyboard"
+  xdotool key Return
+  wait_exit "$second" 60 || fail "the second copy still runs after its box was answered"
+
+  # The token the second start was given is the one the table is activated with.
+  await_log "$second_log" 0 'xdg_activation_token_v1@[0-9]+\.done\("([^"]+)"\)' ||
+    fail "the second copy was given no activation token"
+  token=${BASH_REMATCH[1]}
+  await_log "$first_log" "$before" "xdg_activation_v1@[0-9]+\\.activate\\(\"([^\"]+)\", wl_surface@$table\\)" ||
+    fail "the table asked for no activation"
+  [ "${BASH_REMATCH[1]}" = "$token" ] ||
+    fail "the table was activated with ${BASH_REMATCH[1]}, not the second start's token $token"
+  await_log "$first_log" "$at" "$enter" || fail "the table did not get the keyboard back"
+  if [ "$CORVELLE_COMPOSITOR" = sway ]; then
+    focused=$(swaymsg -t get_tree | jq '[.. | objects | select(.focused? == true) | .pid] | first')
+    [ "$focused" = "$first" ] || fail "sway focuses process $focused, not the table's $first"
+  fi
+  kill -TERM "$first"
+  wait_exit "$first" 60 || fail "the first copy did not end on SIGTERM"
+  echo "PASS"
+  exit 0
+fi
 
 if [ "$mode" = forward ]; then
   # The table off the screen's middle, so that a box centred on the screen
