@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-utils xclip xdotool imagemagick strace
   openbox xfwm4 kwin-x11 kwin-style-breeze kwin-wayland mutter weston sway wayland-utils qt6-wayland
   fonts-liberation2 kdegames-card-data-kf5
-  at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin
+  at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin orca
   desktop-file-utils appstream
   xfce4-clipman copyq copyq-plugins wl-clipboard
 )
