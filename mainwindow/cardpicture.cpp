@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QColor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QKeyEvent>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -12,6 +15,8 @@
 #include <QPen>
 #include <QPointer>
 #include <QRectF>
+#include <QVariant>
+#include <QVariantMap>
 
 namespace mainwindow {
 
@@ -38,6 +43,39 @@ void CardPicture::setChecked(bool checked)
     changed.checked = true;
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+
+// Qt's AT-SPI bridge (6.4) sends a name change with the object itself where the
+// new name belongs, and a screen reader speaks that name only from the event: so
+// the event goes out once more, with the name, on the bridge's own connection
+// to the accessibility bus. Where the bridge sends the name, a reader hears the
+// same name twice in a row only once.
+void SendNameOverBridge(QWidget* widget, const QString& name)
+{
+    const QDBusConnection bus(QStringLiteral("a11y"));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+    if (!bus.isConnected() || iface == nullptr)
+        return;
+    const QString path =
+        QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(iface));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+    signal << QStringLiteral("accessible-name") << 0 << 0 << QVariant::fromValue(QDBusVariant(name))
+           << QVariant::fromValue(QVariantMap{});
+    bus.send(signal);
+}
+
+} // namespace
+
+void CardPicture::setSpokenName(const QString& name)
+{
+    if (accessibleName() == name)
+        return;
+    setAccessibleName(name); // sends the name change
+    if (hasFocus())
+        SendNameOverBridge(this, name);
 }
 
 void CardPicture::click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 class QKeyEvent;
@@ -26,6 +27,10 @@ public:
     bool isCheckable() const { return checkable_; }
     bool isChecked() const { return checked_; }
     void setChecked(bool checked);
+
+    // Changes what a screen reader calls the picture, and has it heard at once
+    // while the picture has the focus ("Queen, turned over").
+    void setSpokenName(const QString& name);
 
 public slots:
     void click();

@@ -43,6 +43,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include <initializer_list>
 #include <string>
 
 namespace mainwindow {
@@ -193,6 +194,7 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     setWindowIcon(appIcon.isNull() ? winutil::HeartIcon() : appIcon);
     setFont(TableFont(8));
     InstallCardPictureAccessibility();
+    InstallStatusPanelAccessibility();
 
     createActions();
     createMenus();
@@ -320,6 +322,7 @@ void frmCorvelle::createStatusPanels()
     QWidget* table = centralWidget();
     panMessage = new StatusPanel(table);
     panMessage->setObjectName(QStringLiteral("panMessage"));
+    panMessage->setLive(true);
     panMessage->setText(tr("Welcome to Corvelle!"));
     PlaceAt(panMessage, MessagePanelBox);
 
@@ -344,6 +347,17 @@ void frmCorvelle::arrangeTabOrder()
         previous = picture;
     }
     QWidget::setTabOrder(previous, picDeck);
+    previous = picDeck;
+
+    // What the table tells in words follows, read-only, so a screen reader can be
+    // taken to it; Space does nothing there. The score reads with its heading
+    // through the heading's buddy.
+    lblScoreText->setBuddy(lblScore);
+    for (QWidget* readout : std::initializer_list<QWidget*>{lblScore, lblCardsLeft, lblCardsPaired, panMessage}) {
+        readout->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(previous, readout);
+        previous = readout;
+    }
 }
 
 void frmCorvelle::Form_Load()
@@ -453,12 +467,12 @@ void frmCorvelle::SetLabel(game::Label label, std::string_view caption)
 
 void frmCorvelle::SetMessage(std::string_view caption)
 {
-    panMessage->setText(GameText(caption));
+    panMessage->setCaption(GameText(caption));
 }
 
 void frmCorvelle::SetMessage(const QString& caption)
 {
-    panMessage->setText(caption);
+    panMessage->setCaption(caption);
 }
 
 void frmCorvelle::EnableDeal(bool enabled)
@@ -615,13 +629,11 @@ void frmCorvelle::UpdateAccessibility()
         if (turnedOver)
             name = tr("%1, turned over").arg(name);
         CardPicture* picture = picCard[p];
-        if (picture->accessibleName() != name)
-            picture->setAccessibleName(name);
+        picture->setSpokenName(name);
         picture->setChecked(turnedOver);
     }
     const QString deck = DeckName(53 - game_.NextCard);
-    if (picDeck->accessibleName() != deck)
-        picDeck->setAccessibleName(deck);
+    picDeck->setSpokenName(deck);
 }
 
 } // namespace mainwindow

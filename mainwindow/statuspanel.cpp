@@ -1,7 +1,10 @@
 #include "mainwindow/statuspanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QColor>
 #include <QPalette>
+#include <QString>
 
 namespace mainwindow {
 
@@ -19,6 +22,62 @@ StatusPanel::StatusPanel(QWidget* parent)
     pal.setColor(QPalette::Light, Qt::white);
     pal.setColor(QPalette::Dark, QColor(128, 128, 128));
     setPalette(pal);
+}
+
+void StatusPanel::setCaption(const QString& caption)
+{
+    if (caption == text())
+        return;
+    setText(caption); // tells of the new name itself
+    if (!live_)
+        return;
+    // Screen readers speak a notification as it shows, not as its name changes
+    // while it is not focused; the panel shows its new caption as it would.
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
+namespace {
+
+// A notification whose name is the caption, read-only text as the panel shows it.
+class AccessibleLivePanel : public QAccessibleWidget {
+public:
+    explicit AccessibleLivePanel(StatusPanel* panel)
+        : QAccessibleWidget(panel, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const StatusPanel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* StatusPanelFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String(StatusPanel::staticMetaObject.className()))
+        return nullptr;
+    auto* panel = qobject_cast<StatusPanel*>(object);
+    if (panel == nullptr || !panel->isLive())
+        return nullptr;
+    return new AccessibleLivePanel(panel);
+}
+
+} // namespace
+
+void InstallStatusPanelAccessibility()
+{
+    // Qt ignores a factory it already holds.
+    QAccessible::installFactory(&StatusPanelFactory);
 }
 
 } // namespace mainwindow

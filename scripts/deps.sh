@@ -13,7 +13,7 @@ packages=(
   openbox xfwm4 kwin-x11 kwin-style-breeze kwin-wayland mutter weston sway wayland-utils qt6-wayland
   fonts-liberation2 fonts-dejavu-core kdegames-card-data-kf5
   qt6-l10n-tools qt6-translations-l10n
-  at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin
+  at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin orca
   desktop-file-utils appstream
   xfce4-clipman copyq copyq-plugins wl-clipboard
 )

@@ -56,10 +56,43 @@ def walk(acc, depth=0):
         yield from walk(child, depth + 1)
 
 
+class Heard:
+    """The events a screen reader speaks from, as the program sends them: a name
+    changed, and an object shown (a notification)."""
+
+    TYPES = ("object:property-change:accessible-name", "object:state-changed:showing")
+
+    def __init__(self):
+        self.events = []
+        for kind in self.TYPES:
+            pyatspi.Registry.registerEventListener(self.note, kind)
+
+    def note(self, event):
+        self.events.append((event.type, event.source, event.detail1, event.any_data))
+
+    def names_sent(self, source):
+        """The names given with name changes of source, where a name was given."""
+        return [data for kind, src, _, data in self.events
+                if kind == "object:property-change:accessible-name" and src == source
+                and isinstance(data, str)]
+
+    def shown(self, source):
+        return any(kind == "object:state-changed:showing" and src == source and detail
+                   for kind, src, detail, _ in self.events)
+
+
+def pump():
+    """Delivers the bus's events to the listeners waiting here."""
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
 def wait_for(what, probe, timeout=20.0):
     """Polls probe() -> (done, observed) until done; fails with what was last seen."""
     deadline = time.monotonic() + timeout
     while True:
+        pump()
         done, observed = probe()
         if done:
             return observed
@@ -141,6 +174,25 @@ class Table:
         if len(labels) != 1:
             self.fail(f"expected one object named 'Cards Left - …', found {len(labels)}")
         self.cards_left = labels[0]
+        self.cards_paired = self.one_named("Cards Paired - ")
+        notifications = [o for o in self.objects if o.getRole() == pyatspi.ROLE_NOTIFICATION]
+        if len(notifications) != 1:
+            self.fail(f"expected one notification (the message panel), found {len(notifications)}")
+        self.message = notifications[0]
+        # The score is read with its heading, the label that labels it.
+        scores = [o for o in self.objects if any(
+            r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            and any(attempt(lambda i=i: r.getTarget(i).name) == "Score" for i in range(r.getNTargets()))
+            for r in attempt(o.getRelationSet, []))]
+        if len(scores) != 1:
+            self.fail(f"expected one object labelled by 'Score', found {len(scores)}")
+        self.score = scores[0]
+
+    def one_named(self, prefix):
+        found = [o for o in self.objects if (attempt(lambda o=o: o.name) or "").startswith(prefix)]
+        if len(found) != 1:
+            self.fail(f"expected one object named '{prefix}…', found {len(found)}")
+        return found[0]
 
     def fail(self, message):
         raise CheckFailed(f"{message}; the window holds:\n{self.listing}")
@@ -163,11 +215,22 @@ def check_undealt(table):
         table.fail(f"the cards-left label reads {table.cards_left.name!r} before the first deal")
     if pyatspi.STATE_SENSITIVE not in states(table.deal):
         table.fail("the Deal button is not enabled before the first deal")
+    for readout, reads in ((table.score, "0"), (table.cards_paired, "Cards Paired - 0"),
+                           (table.message, "Welcome to Corvelle!")):
+        if readout.name != reads:
+            table.fail(f"{describe(readout)} reads {readout.name!r} before the first deal, not {reads!r}")
+        if pyatspi.STATE_FOCUSABLE not in states(readout):
+            table.fail(f"{describe(readout)} cannot be reached with Tab")
 
 
-def deal(table):
-    """Presses Deal and returns the number of cards left once the table reads dealt."""
+def deal(table, heard):
+    """Presses Deal and returns the number of cards left once the table reads dealt;
+    the new message must be shown to the screen reader as it changes."""
     press(table.deal, "the Deal button")
+    wait_for("the message panel was not shown anew with the deal's message",
+             lambda: (heard.shown(table.message)
+                      and attempt(lambda: table.message.name) == "Turn over matching cards by clicking them",
+                      describe(table.message)))
 
     def probe():
         tableau = [attempt(lambda p=p: p.name) for p in table.tableau]
@@ -222,14 +285,21 @@ def answer_box(app, title, text):
              lambda: (not open_boxes(app), ", ".join(describe(b) for b in open_boxes(app))))
 
 
-def check_turning_over(app, table):
+def check_turning_over(app, table, heard):
     place = table.tableau[0]
     rank = place.name
     where = place.description
+    # Where the player is: a screen reader speaks a name change of the focus.
+    if not place.queryComponent().grabFocus():
+        table.fail(f"place {where!r} would not take the focus")
+    wait_for(f"place {where!r} did not take the focus",
+             lambda: (pyatspi.STATE_FOCUSED in states(place), describe(place)))
     press(place, f"place {where!r}")
     wait_for(f"place {where!r} ({rank}) did not turn over when pressed",
              lambda: (attempt(lambda: place.name) == f"{rank}, turned over"
                       and pyatspi.STATE_CHECKED in states(place), table.pictures()))
+    wait_for(f"place {where!r} sent no name change saying it turned over",
+             lambda: (f"{rank}, turned over" in heard.names_sent(place), heard.names_sent(place)))
     for other in table.places:
         if other is not place and pyatspi.STATE_CHECKED in states(other):
             table.fail(f"place {other.description!r} is checked though {where!r} was pressed")
@@ -265,13 +335,14 @@ def run(pid):
     table = wait_for("the window's controls never all appeared on the bus",
                      lambda: built_table(frame))
     check_undealt(table)
-    left = deal(table)
+    heard = Heard()
+    left = deal(table, heard)
     if left == 42 and not any(
             a.name == b.name for i, a in enumerate(table.places) for b in table.places[i + 1:]):
         answer_box(app, "Game Over", "Sorry, you lost!")
         print("the first deal lost the game; a fresh shuffle is needed")
         return LOST
-    check_turning_over(app, table)
+    check_turning_over(app, table, heard)
     if table.cards_left.name != f"Cards Left - {left}":
         table.fail(f"the cards-left label reads {table.cards_left.name!r} after turning a card")
     print(f"all checks over the accessibility bus passed; the first deal left {left} cards")

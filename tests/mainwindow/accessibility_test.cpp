@@ -1,12 +1,19 @@
 #include "tests/mainwindow/table.h"
 
+#include "mainwindow/statuspanel.h"
+#include "windowing/msgbox.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QApplication>
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPoint>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 #include <QRect>
 
 #include <algorithm>
@@ -18,6 +25,8 @@
 
 namespace tabletest {
 namespace {
+
+using mainwindow::StatusPanel;
 
 const std::array<int16_t, 53> Descending = DescendingDeck();
 
@@ -97,6 +106,139 @@ TEST_F(WindowAccessibilityTest, SpaceOnAFocusedPlaceOrDeckActsAsAClick)
     QTest::keyClick(place(1), Qt::Key_Space);
     EXPECT_EQ(game().Paired, 2);
     EXPECT_EQ(Name(place(0)), "Empty place");
+}
+
+// The score, the counts and the message come after the deck in the Tab order,
+// each read as the table shows it, and Space there does nothing.
+TEST_F(WindowAccessibilityTest, ScoreCountsAndMessageAreReachedWithTabAfterTheDeck)
+{
+    Start(&Descending);
+    window_->activateWindow();
+    ASSERT_TRUE(testsupport::Active(window_.get(), "the table to become active"));
+    ClickDeal();
+    ClickPlace(0);
+    ClickPlace(1);
+    ASSERT_EQ(game().Paired, 2);
+
+    deck()->setFocus();
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+        QString reads;
+    } readouts[] = {
+        {"lblScore", QAccessible::StaticText, "26"},
+        {"lblCardsLeft", QAccessible::StaticText, "Cards Left - 43"},
+        {"lblCardsPaired", QAccessible::StaticText, "Cards Paired - 2"},
+        {"panMessage", QAccessible::Notification, "Click card deck or 'Deal' to deal more cards"},
+    };
+    for (const auto& readout : readouts) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QWidget* w = child(QString::fromLatin1(readout.name));
+        ASSERT_EQ(QApplication::focusWidget(), w)
+            << readout.name << " does not follow " << focused->objectName().toStdString();
+        QAccessibleInterface* iface = Of(w);
+        EXPECT_EQ(iface->role(), readout.role) << readout.name;
+        EXPECT_EQ(iface->text(QAccessible::Name), readout.reads) << readout.name;
+        EXPECT_TRUE(iface->state().focusable) << readout.name;
+        EXPECT_TRUE(iface->state().focused) << readout.name;
+        QTest::keyClick(w, Qt::Key_Space);
+        EXPECT_EQ(game().Selected, -1) << "Space on " << readout.name;
+        EXPECT_EQ(game().NextCard, 10) << "Space on " << readout.name;
+    }
+    // The score is heard with its heading.
+    const auto labels = Of(child(QStringLiteral("lblScore")))->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Score");
+    // The clock is no notification: it would be spoken every minute.
+    EXPECT_EQ(Of(child(QStringLiteral("panTime")))->role(), QAccessible::StaticText);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), child(QStringLiteral("cmdDeal"))) << "the Tab order goes round to Deal";
+}
+
+// What a screen reader is told as the table changes, caught where the platform's
+// bridge would take it.
+class WindowAccessibilityEventsTest : public WindowAccessibilityTest {
+protected:
+    struct Event {
+        QAccessible::Event type;
+        QObject* object;
+        QString name; // the object's name as the event went out
+    };
+
+    void SetUp() override
+    {
+        WindowAccessibilityTest::SetUp();
+        events().clear();
+        QAccessible::installUpdateHandler(&Record);
+        // Qt sends events only while the platform says a screen reader listens.
+        platform_ = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        ASSERT_NE(platform_, nullptr);
+        wasActive_ = platform_->isActive();
+        platform_->setActive(true);
+        ASSERT_TRUE(QAccessible::isActive());
+    }
+    void TearDown() override
+    {
+        if (platform_ != nullptr)
+            platform_->setActive(wasActive_);
+        QAccessible::installUpdateHandler(nullptr);
+        WindowAccessibilityTest::TearDown();
+    }
+
+    static std::vector<Event>& events()
+    {
+        static std::vector<Event> recorded;
+        return recorded;
+    }
+    static void Record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* iface = event->accessibleInterface();
+        events().push_back({event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+    }
+    // The names sent with events of this type for this object, in order.
+    static QStringList Sent(QAccessible::Event type, QObject* object)
+    {
+        QStringList names;
+        for (const Event& e : events())
+            if (e.type == type && e.object == object)
+                names << e.name;
+        return names;
+    }
+
+    QPlatformAccessibility* platform_ = nullptr;
+    bool wasActive_ = false;
+};
+
+TEST_F(WindowAccessibilityEventsTest, ATurnedOverCardAndEveryNewMessageAreAnnounced)
+{
+    Start(&Descending);
+    StatusPanel* message = child<StatusPanel>(QStringLiteral("panMessage"));
+    events().clear(); // the window's own showing
+    ClickDeal();
+    EXPECT_EQ(Sent(QAccessible::ObjectShow, message), QStringList{"Turn over matching cards by clicking them"});
+    EXPECT_EQ(Sent(QAccessible::NameChanged, message), QStringList{"Turn over matching cards by clicking them"});
+
+    events().clear();
+    place(0)->setFocus();
+    QTest::keyClick(place(0), Qt::Key_Space);
+    EXPECT_EQ(Sent(QAccessible::NameChanged, place(0)), QStringList{"King, turned over"});
+    EXPECT_TRUE(Sent(QAccessible::ObjectShow, message).isEmpty()) << "the message did not change";
+    QTest::keyClick(place(0), Qt::Key_Space);
+    EXPECT_EQ(Sent(QAccessible::NameChanged, place(0)), (QStringList{"King, turned over", "King"}));
+
+    events().clear();
+    ClickPlace(0);
+    ClickPlace(1);
+    EXPECT_EQ(Sent(QAccessible::ObjectShow, message), QStringList{"Click card deck or 'Deal' to deal more cards"});
+    EXPECT_EQ(Sent(QAccessible::NameChanged, place(1)), QStringList{"Empty place"});
+
+    events().clear();
+    boxes_.Answer(platform::IDYES); // abandon the game in progress
+    action(QStringLiteral("mnuNewGame"))->trigger();
+    EXPECT_EQ(Sent(QAccessible::ObjectShow, message), QStringList{"Welcome to Corvelle!"});
+    // The clock's panel changes silently.
+    EXPECT_TRUE(Sent(QAccessible::ObjectShow, child<StatusPanel>(QStringLiteral("panTime"))).isEmpty());
 }
 
 // Contrast ratio of two colours as the accessibility guidelines define it, 1 to 21.

@@ -170,7 +170,7 @@ TEST_F(WindowStartUpTest, CaptionsUseTheirFontsAndFitTheirBoxes)
     EXPECT_LE(deal->sizeHint().height(), deal->height());
 }
 
-TEST_F(WindowStartUpTest, TabGoesFromDealThroughThePlacesToTheDeck)
+TEST_F(WindowStartUpTest, TabGoesFromDealThroughThePlacesAndTheDeckToTheScoreCountsAndMessage)
 {
     Start();
     QStringList order;
@@ -183,7 +183,8 @@ TEST_F(WindowStartUpTest, TabGoesFromDealThroughThePlacesToTheDeck)
     QStringList expected{QStringLiteral("cmdDeal")};
     for (int i = 0; i < 10; ++i)
         expected << QStringLiteral("picCard(%1)").arg(i);
-    expected << QStringLiteral("picDeck");
+    expected << QStringLiteral("picDeck") << QStringLiteral("lblScore") << QStringLiteral("lblCardsLeft")
+             << QStringLiteral("lblCardsPaired") << QStringLiteral("panMessage");
     EXPECT_EQ(order, expected);
 }
 
