@@ -7,7 +7,7 @@ the game (no pair on the table), so the caller starts a fresh copy.
 
 import sys
 
-from screen_reader_check import (LOST, RANKS, attempt, answer_box, built_table, deal,
+from screen_reader_check import (LOST, RANKS, Heard, attempt, answer_box, built_table, deal,
                                  find_app, main, main_frame, press, states, wait_for)
 
 import pyatspi
@@ -17,7 +17,7 @@ def play(pid):
     app = find_app(pid)
     table = wait_for("the window's controls never all appeared on the bus",
                      lambda: built_table(main_frame(app)))
-    left = deal(table)
+    left = deal(table, Heard())
     shown = [p.name for p in table.places]
     pairs = [(a, b) for i, a in enumerate(table.places) for b in table.places[i + 1:]
              if a.name in RANKS and a.name == b.name]
