@@ -1,5 +1,7 @@
 #include "windowing/waylandactivation.h"
 
+#include "windowing/waylandclient.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -8,17 +10,10 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
-// Types, request numbers and interface tables only: the calls are looked up at
-// run time in the copy of libwayland-client Qt's Wayland plugin has loaded, so a
-// start under X11 never loads it.
-#include <wayland-client-core.h>
-#include <wayland-client-protocol.h>
+// Request numbers, the listener and the interface tables: no calls.
 #include <xdg-activation-v1-client-protocol.h>
 
-#include <dlfcn.h>
-
 #include <cstring>
-#include <type_traits>
 
 // What the generated interface tables name for xdg-activation's seat and surface
 // arguments. The library tells interfaces apart by name, and reads neither
@@ -34,58 +29,11 @@ namespace platform {
 
 namespace {
 
-struct Calls {
-    decltype(&wl_display_create_queue) createQueue = nullptr;
-    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
-    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
-    decltype(&wl_proxy_create_wrapper) createWrapper = nullptr;
-    decltype(&wl_proxy_wrapper_destroy) destroyWrapper = nullptr;
-    decltype(&wl_proxy_set_queue) setQueue = nullptr;
-    decltype(&wl_proxy_marshal_flags) marshal = nullptr;
-    decltype(&wl_proxy_add_listener) addListener = nullptr;
-    decltype(&wl_proxy_get_version) version = nullptr;
-    decltype(&wl_proxy_destroy) destroy = nullptr;
-    const wl_interface* registry = nullptr;
-};
-
-const Calls* ResolvedCalls()
-{
-    static const Calls calls = [] {
-        Calls c;
-        // Kept for the run: it is Qt's own copy, loaded as long as Qt is.
-        void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-        if (library == nullptr)
-            return c;
-        bool all = true;
-        auto look = [&](auto& target, const char* name) {
-            target = reinterpret_cast<std::remove_reference_t<decltype(target)>>(dlsym(library, name));
-            all = all && target != nullptr;
-        };
-        look(c.createQueue, "wl_display_create_queue");
-        look(c.destroyQueue, "wl_event_queue_destroy");
-        look(c.roundtripQueue, "wl_display_roundtrip_queue");
-        look(c.createWrapper, "wl_proxy_create_wrapper");
-        look(c.destroyWrapper, "wl_proxy_wrapper_destroy");
-        look(c.setQueue, "wl_proxy_set_queue");
-        look(c.marshal, "wl_proxy_marshal_flags");
-        look(c.addListener, "wl_proxy_add_listener");
-        look(c.version, "wl_proxy_get_version");
-        look(c.destroy, "wl_proxy_destroy");
-        look(c.registry, "wl_registry_interface");
-        return all ? c : Calls{};
-    }();
-    return calls.registry != nullptr ? &calls : nullptr;
-}
-
-struct Global {
-    uint32_t name = 0;
-    uint32_t version = 0;
-};
-
-void Announced(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t version)
+// Every version has what is asked here; the first is bound.
+void Announced(void* data, wl_registry*, uint32_t name, const char* interface, uint32_t)
 {
     if (std::strcmp(interface, xdg_activation_v1_interface.name) == 0)
-        *static_cast<Global*>(data) = {name, version};
+        *static_cast<uint32_t*>(data) = name;
 }
 
 void Removed(void*, wl_registry*, uint32_t) {}
@@ -121,7 +69,7 @@ constexpr int MaxRoundtrips = 4;
 // Everything is made on a queue of our own through a wrapper of Qt's display, so
 // the answers are dispatched here, in these roundtrips, and never reach the queue
 // Qt's event thread reads. Qt's seat and surface are only named in requests.
-QByteArray Request(const Calls& calls, wl_display* display, wl_proxy* seat, uint32_t serial, wl_proxy* surface)
+QByteArray Request(const WaylandClient& calls, wl_display* display, wl_proxy* seat, uint32_t serial, wl_proxy* surface)
 {
     wl_event_queue* queue = calls.createQueue(display);
     if (queue == nullptr)
@@ -130,19 +78,19 @@ QByteArray Request(const Calls& calls, wl_display* display, wl_proxy* seat, uint
     if (void* wrapper = calls.createWrapper(display)) {
         auto* displayProxy = static_cast<wl_proxy*>(wrapper);
         calls.setQueue(displayProxy, queue);
-        wl_proxy* registry = calls.marshal(displayProxy, WL_DISPLAY_GET_REGISTRY, calls.registry,
+        wl_proxy* registry = calls.marshalFlags(displayProxy, WL_DISPLAY_GET_REGISTRY, calls.registryInterface,
                                            calls.version(displayProxy), 0, nullptr);
-        Global global;
+        uint32_t global = 0;
         static const wl_registry_listener registryListener{&Announced, &Removed};
         if (registry != nullptr
             && calls.addListener(registry, reinterpret_cast<void (**)()>(const_cast<wl_registry_listener*>(&registryListener)),
                                  &global) == 0
-            && calls.roundtripQueue(display, queue) >= 0 && global.name != 0) {
+            && calls.roundtripQueue(display, queue) >= 0 && global != 0) {
             const uint32_t version = 1;
-            wl_proxy* activation = calls.marshal(registry, WL_REGISTRY_BIND, &xdg_activation_v1_interface, version, 0,
-                                                 global.name, xdg_activation_v1_interface.name, version, nullptr);
+            wl_proxy* activation = calls.marshalFlags(registry, WL_REGISTRY_BIND, &xdg_activation_v1_interface, version, 0,
+                                                 global, xdg_activation_v1_interface.name, version, nullptr);
             wl_proxy* token = activation != nullptr
-                ? calls.marshal(activation, XDG_ACTIVATION_V1_GET_ACTIVATION_TOKEN, &xdg_activation_token_v1_interface,
+                ? calls.marshalFlags(activation, XDG_ACTIVATION_V1_GET_ACTIVATION_TOKEN, &xdg_activation_token_v1_interface,
                                 version, 0, nullptr)
                 : nullptr;
             static const xdg_activation_token_v1_listener tokenListener{&Done};
@@ -150,20 +98,20 @@ QByteArray Request(const Calls& calls, wl_display* display, wl_proxy* seat, uint
                 && calls.addListener(token, reinterpret_cast<void (**)()>(const_cast<xdg_activation_token_v1_listener*>(&tokenListener)),
                                      &issued) == 0) {
                 if (seat != nullptr)
-                    calls.marshal(token, XDG_ACTIVATION_TOKEN_V1_SET_SERIAL, nullptr, version, 0, serial, seat);
+                    calls.marshalFlags(token, XDG_ACTIVATION_TOKEN_V1_SET_SERIAL, nullptr, version, 0, serial, seat);
                 const QByteArray appId = AppId();
                 if (!appId.isEmpty())
-                    calls.marshal(token, XDG_ACTIVATION_TOKEN_V1_SET_APP_ID, nullptr, version, 0, appId.constData());
-                calls.marshal(token, XDG_ACTIVATION_TOKEN_V1_SET_SURFACE, nullptr, version, 0, surface);
-                calls.marshal(token, XDG_ACTIVATION_TOKEN_V1_COMMIT, nullptr, version, 0);
+                    calls.marshalFlags(token, XDG_ACTIVATION_TOKEN_V1_SET_APP_ID, nullptr, version, 0, appId.constData());
+                calls.marshalFlags(token, XDG_ACTIVATION_TOKEN_V1_SET_SURFACE, nullptr, version, 0, surface);
+                calls.marshalFlags(token, XDG_ACTIVATION_TOKEN_V1_COMMIT, nullptr, version, 0);
                 for (int round = 0; !issued.done && round < MaxRoundtrips; ++round)
                     if (calls.roundtripQueue(display, queue) < 0)
                         break;
             }
             if (token != nullptr)
-                calls.marshal(token, XDG_ACTIVATION_TOKEN_V1_DESTROY, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
+                calls.marshalFlags(token, XDG_ACTIVATION_TOKEN_V1_DESTROY, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
             if (activation != nullptr)
-                calls.marshal(activation, XDG_ACTIVATION_V1_DESTROY, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
+                calls.marshalFlags(activation, XDG_ACTIVATION_V1_DESTROY, nullptr, version, WL_MARSHAL_FLAG_DESTROY);
         }
         if (registry != nullptr)
             calls.destroy(registry);
@@ -182,7 +130,7 @@ QByteArray RequestActivationToken(QWindow& window)
         return {};
     auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
     auto* surface = static_cast<wl_proxy*>(native->nativeResourceForWindow(QByteArrayLiteral("surface"), &window));
-    const Calls* calls = display != nullptr && surface != nullptr ? ResolvedCalls() : nullptr;
+    const WaylandClient* calls = display != nullptr && surface != nullptr ? LoadedWaylandClient() : nullptr;
     if (calls == nullptr)
         return {};
     // Qt's seat of the latest input, and that input's serial.

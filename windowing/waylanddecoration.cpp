@@ -6,11 +6,7 @@
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
-// Only for the types: every function is looked up at run time in the copy Qt's
-// Wayland plugin has loaded, so a start under X11 neither loads the library nor
-// needs it installed.
-#include <wayland-client-core.h>
-#include <wayland-client-protocol.h>
+#include "windowing/waylandclient.h"
 
 #include <dlfcn.h>
 
@@ -19,42 +15,6 @@
 namespace platform {
 
 namespace {
-
-// What a registry probe on Qt's own connection needs of libwayland-client.
-struct Client {
-    decltype(&wl_display_create_queue) createQueue = nullptr;
-    decltype(&wl_event_queue_destroy) destroyQueue = nullptr;
-    decltype(&wl_display_roundtrip_queue) roundtripQueue = nullptr;
-    decltype(&wl_proxy_create_wrapper) createWrapper = nullptr;
-    decltype(&wl_proxy_wrapper_destroy) destroyWrapper = nullptr;
-    decltype(&wl_proxy_set_queue) setQueue = nullptr;
-    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
-    decltype(&wl_proxy_add_listener) addListener = nullptr;
-    decltype(&wl_proxy_get_version) version = nullptr;
-    decltype(&wl_proxy_destroy) destroy = nullptr;
-    const wl_interface* registryInterface = nullptr;
-
-    template <typename T>
-    bool Resolve(void* library, T& target, const char* name)
-    {
-        target = reinterpret_cast<T>(dlsym(library, name));
-        return target != nullptr;
-    }
-
-    bool Resolve(void* library)
-    {
-        registryInterface = static_cast<const wl_interface*>(dlsym(library, "wl_registry_interface"));
-        return registryInterface != nullptr && Resolve(library, createQueue, "wl_display_create_queue")
-               && Resolve(library, destroyQueue, "wl_event_queue_destroy")
-               && Resolve(library, roundtripQueue, "wl_display_roundtrip_queue")
-               && Resolve(library, createWrapper, "wl_proxy_create_wrapper")
-               && Resolve(library, destroyWrapper, "wl_proxy_wrapper_destroy")
-               && Resolve(library, setQueue, "wl_proxy_set_queue")
-               && Resolve(library, marshalFlags, "wl_proxy_marshal_flags")
-               && Resolve(library, addListener, "wl_proxy_add_listener")
-               && Resolve(library, version, "wl_proxy_get_version") && Resolve(library, destroy, "wl_proxy_destroy");
-    }
-};
 
 void Global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
 {
@@ -75,7 +35,7 @@ wl_display* QtDisplay()
 // The registry is asked through a wrapper of Qt's display on a queue of our own:
 // its answers are dispatched here, in the one roundtrip, and never reach the
 // queue Qt's event thread reads.
-bool Offered(const Client& client, wl_display* display)
+bool Offered(const WaylandClient& client, wl_display* display)
 {
     wl_event_queue* queue = client.createQueue(display);
     if (queue == nullptr)
@@ -105,14 +65,8 @@ bool Probe()
     wl_display* display = QtDisplay();
     if (display == nullptr)
         return false;
-    // Loaded already wherever Qt has a Wayland display.
-    void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
-    if (library == nullptr)
-        return false;
-    Client client;
-    const bool offered = client.Resolve(library) && Offered(client, display);
-    dlclose(library);
-    return offered;
+    const WaylandClient* client = LoadedWaylandClient();
+    return client != nullptr && Offered(*client, display);
 }
 
 // Only what a request on a proxy Qt made needs.

@@ -129,16 +129,23 @@ if [ "$mode" = wayland ]; then
     swaymsg -q focus_on_window_activation focus
   fi
   xdotool mousemove 1000 10
+  # start_traced LOG: starts a copy from the first folder with what it says to the
+  # compositor and hears in LOG; its pid in $started, once it has a window with
+  # the keyboard that window's surface in $surface.
+  start_traced() {
+    WAYLAND_DEBUG=client "$dirA/corvelle" 2>"$1" &
+    started=$!
+    pids+=("$started")
+    await_log "$1" 0 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
+      fail "process $started made no window"
+    surface=${BASH_REMATCH[1]}
+    await_log "$1" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$surface," ||
+      fail "the window of process $started never had the keyboard"
+  }
   first_log=$work/first.log
-  second_log=$work/second.log
-  WAYLAND_DEBUG=client "$dirA/corvelle" 2>"$first_log" &
-  first=$!
-  pids+=("$first")
-  await_log "$first_log" 0 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
-    fail "the first copy made no window"
-  table=${BASH_REMATCH[1]}
-  enter="wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table,"
-  await_log "$first_log" "$at" "$enter" || fail "the table never had the keyboard"
+  start_traced "$first_log"
+  first=$started
+  table=$surface
 
   # Another window in front: the table loses the keyboard to it.
   weston-terminal >"$work/terminal.log" 2>&1 &
@@ -147,14 +154,9 @@ if [ "$mode" = wayland ]; then
     fail "the table kept the keyboard with another window in front"
   before=$at
 
-  WAYLAND_DEBUG=client "$dirA/corvelle" 2>"$second_log" &
-  second=$!
-  pids+=("$second")
-  await_log "$second_log" 0 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
-    fail "the second copy showed no box"
-  box=${BASH_REMATCH[1]}
-  await_log "$second_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$box," ||
-    fail "the box never had the keyboard"
+  second_log=$work/second.log
+  start_traced "$second_log"
+  second=$started
   xdotool key Return
   wait_exit "$second" 60 || fail "the second copy still runs after its box was answered"
 
@@ -166,7 +168,8 @@ if [ "$mode" = wayland ]; then
     fail "the table asked for no activation"
   [ "${BASH_REMATCH[1]}" = "$token" ] ||
     fail "the table was activated with ${BASH_REMATCH[1]}, not the second start's token $token"
-  await_log "$first_log" "$at" "$enter" || fail "the table did not get the keyboard back"
+  await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table," ||
+    fail "the table did not get the keyboard back"
   if [ "$CORVELLE_COMPOSITOR" = sway ]; then
     focused=$(swaymsg -t get_tree | jq '[.. | objects | select(.focused? == true) | .pid] | first')
     [ "$focused" = "$first" ] || fail "sway focuses process $focused, not the table's $first"
