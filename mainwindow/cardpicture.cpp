@@ -1,5 +1,7 @@
 #include "mainwindow/cardpicture.h"
 
+#include "mainwindow/focusring.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -94,13 +96,7 @@ void CardPicture::paintEvent(QPaintEvent*)
         // the backs' patterns are dark: whatever lies on either side of the ring,
         // one of its two lines stands out from it. The light line lies on the
         // picture, past the white edge, so a back shows it too.
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF edge(rect());
-        painter.setPen(QPen(QColor(16, 16, 16), 3.0));
-        painter.drawRoundedRect(edge.adjusted(1.5, 1.5, -1.5, -1.5), 4.0, 4.0);
-        painter.setPen(QPen(QColor(255, 255, 255), 2.0));
-        painter.drawRoundedRect(edge.adjusted(4.0, 4.0, -4.0, -4.0), 2.5, 2.5);
+        DrawFocusRing(painter, QRectF(rect()), 4.0);
     }
 }
 

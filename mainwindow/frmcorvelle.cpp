@@ -6,6 +6,7 @@
 #include "highscores/frmhighscores.h"
 #include "highscores/highscorelist.h"
 #include "mainwindow/cardpicture.h"
+#include "mainwindow/focusring.h"
 #include "mainwindow/clock.h"
 #include "mainwindow/gametexts.h"
 #include "mainwindow/statuspanel.h"
@@ -358,6 +359,8 @@ void frmCorvelle::arrangeTabOrder()
         QWidget::setTabOrder(previous, readout);
         previous = readout;
     }
+    // A keyboard player sees where Tab has gone, on the readouts too.
+    new FocusRingAround(*centralWidget(), {lblScore, lblCardsLeft, lblCardsPaired});
 }
 
 void frmCorvelle::Form_Load()

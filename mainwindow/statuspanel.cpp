@@ -1,5 +1,9 @@
 #include "mainwindow/statuspanel.h"
 
+#include "mainwindow/focusring.h"
+
+#include <QPainter>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QColor>
@@ -78,6 +82,16 @@ void InstallStatusPanelAccessibility()
 {
     // Qt ignores a factory it already holds.
     QAccessible::installFactory(&StatusPanelFactory);
+}
+
+void StatusPanel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    // Inside the bevel: the status bar leaves no room around the panel.
+    if (hasFocus()) {
+        QPainter painter(this);
+        DrawFocusRing(painter, QRectF(rect()), 0);
+    }
 }
 
 } // namespace mainwindow

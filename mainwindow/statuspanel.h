@@ -22,6 +22,9 @@ public:
     // Sets the caption; a live panel announces a new one.
     void setCaption(const QString& caption);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     bool live_ = false;
 };

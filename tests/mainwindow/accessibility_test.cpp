@@ -1,5 +1,6 @@
 #include "tests/mainwindow/table.h"
 
+#include "mainwindow/focusring.h"
 #include "mainwindow/statuspanel.h"
 #include "windowing/msgbox.h"
 
@@ -26,6 +27,7 @@
 namespace tabletest {
 namespace {
 
+using mainwindow::FocusRingOutset;
 using mainwindow::StatusPanel;
 
 const std::array<int16_t, 53> Descending = DescendingDeck();
@@ -260,22 +262,22 @@ double Contrast(QRgb a, QRgb b)
 // against the two pixels just beyond it (the table outside, the picture inside).
 class WindowFocusRingTest : public TableTest {
 protected:
-    // The picture with the table around it, as the screen shows it.
-    static QImage Around(CardPicture* picture)
+    // The control with what lies around it, as the screen shows it.
+    static QImage Around(QWidget* picture, int margin = Margin)
     {
-        return picture->parentWidget()->grab(picture->geometry().adjusted(-Margin, -Margin, Margin, Margin)).toImage();
+        return picture->parentWidget()->grab(picture->geometry().adjusted(-margin, -margin, margin, margin)).toImage();
     }
 
     // Walks inwards across the ring at several points of each edge. The ring is
     // what focus changed; the pixels either side of it are the ones it must stand
     // out from.
-    static void ExpectRingStandsOut(CardPicture* picture, const char* what)
+    static void ExpectRingStandsOut(QWidget* picture, const char* what, int margin = Margin)
     {
         picture->clearFocus();
-        const QImage plain = Around(picture);
+        const QImage plain = Around(picture, margin);
         picture->setFocus();
         ASSERT_TRUE(picture->hasFocus()) << what;
-        const QImage ringed = Around(picture);
+        const QImage ringed = Around(picture, margin);
         ASSERT_EQ(plain.size(), ringed.size()) << what;
         ASSERT_NE(plain, ringed) << what << ": focus draws nothing";
         const QPoint centre(ringed.width() / 2, ringed.height() / 2);
@@ -327,7 +329,7 @@ protected:
             }
         }
         picture->clearFocus();
-        EXPECT_EQ(Around(picture), plain) << what << ": the ring stays when the focus goes";
+        EXPECT_EQ(Around(picture, margin), plain) << what << ": the ring stays when the focus goes";
     }
 
     static constexpr int Margin = 3;
@@ -350,6 +352,12 @@ TEST_F(WindowFocusRingTest, KeyboardFocusIsARingThatStandsOutOnEveryPictureOfThe
     ClickPlace(0);
     ASSERT_EQ(game().Selected, 0);
     ExpectRingStandsOut(place(0), "a card turned over");
+
+    // The readouts Tab reaches after the deck: ringed around on the table, and
+    // inside the message panel's bevel.
+    for (const char* name : {"lblScore", "lblCardsLeft", "lblCardsPaired"})
+        ExpectRingStandsOut(child<QLabel>(QString::fromLatin1(name)), name, FocusRingOutset + 3);
+    ExpectRingStandsOut(child<QLabel>(QStringLiteral("panMessage")), "panMessage", 2);
 }
 
 TEST_F(WindowAccessibilityTest, AnEmptiedDeckAndAWonTableSayEmpty)
