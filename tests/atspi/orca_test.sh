@@ -74,23 +74,24 @@ script -qfec "orca --user-prefs '$work/orca' --disable braille --debug-file=/dev
 reader=$!
 pids+=("$reader")
 
-said=0 # lines of speech already heard
 # spoken: every text Orca has said so far, one a line.
 spoken() {
   sed -n -E "s/.*SPEECH OUTPUT: '(.*)' ?\{.*\}\r?$/\1/p" "$work/orca.debug" 2>/dev/null
 }
+# What Orca says, a line each, as it says it; the reader ends with this script.
+exec {speech}< <(tail -n +1 -F --pid=$$ "$work/orca.debug" 2>/dev/null |
+  sed -u -n -E "s/.*SPEECH OUTPUT: '(.*)' ?\{.*\}\r?$/\1/p" 2>/dev/null)
+pids+=("$!")
 # hear SECONDS PATTERN: waits until Orca says a text that is all of PATTERN (an
 # extended regular expression) after what was heard before; sets heard to it.
 hear() {
-  local found i
-  for ((i = 0; i < $1 * 10; i++)); do
-    found=$(spoken | tail -n +$((said + 1)) | grep -n -x -E -m1 "$2" || true)
-    if [ -n "$found" ]; then
-      said=$((said + ${found%%:*}))
-      heard=${found#*:}
+  local deadline=$((SECONDS + $1)) line
+  while ((SECONDS < deadline)); do
+    IFS= read -r -t "$((deadline - SECONDS))" -u "$speech" line || break
+    if grep -q -x -E -- "$2" <<<"$line"; then
+      heard=$line
       return 0
     fi
-    sleep 0.1
   done
   fail "Orca never said '$2'"
 }

@@ -37,7 +37,7 @@
 namespace {
 
 using filestest::WriteFault;
-using filestest::WriteFaultSpec;
+using filestest::WriteFaultPlan;
 using filestest::WriteStep;
 using testsupport::ReadBytes;
 
@@ -103,7 +103,7 @@ QByteArray Version2(const Writer& writer)
 
 struct Case {
     const char* name;
-    WriteFaultSpec fault;
+    WriteFaultPlan fault;
     bool readOnlyFolder = false; // the folder itself made read-only too
 };
 
@@ -128,13 +128,13 @@ const Case Cases[] = {
 
 // The write in a child process that ends at the fault's step, as a kill would
 // end it. "" when it ended there.
-std::string CrashedWrite(const Writer& writer, const QString& folder, const WriteFaultSpec& spec)
+std::string CrashedWrite(const Writer& writer, const QString& folder, const WriteFaultPlan& plan)
 {
     const pid_t child = fork();
     if (child < 0)
         return "fork failed";
     if (child == 0) {
-        const WriteFault fault(spec);
+        const WriteFault fault(plan);
         writer.write(folder, 2);
         _exit(1); // the step was never reached
     }

@@ -12,7 +12,7 @@ namespace {
 
 class ScriptedCalls : public files::WriteCalls {
 public:
-    std::optional<WriteFaultSpec> fault;
+    std::optional<WriteFaultPlan> fault;
     int hits = 0;
 
     int Create(const char* path, mode_t mode) override
@@ -71,9 +71,9 @@ ScriptedCalls& Calls()
 
 } // namespace
 
-WriteFault::WriteFault(const WriteFaultSpec& spec)
+WriteFault::WriteFault(const WriteFaultPlan& plan)
 {
-    Calls().fault = spec;
+    Calls().fault = plan;
     Calls().hits = 0;
 }
 

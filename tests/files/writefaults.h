@@ -10,7 +10,7 @@ namespace filestest {
 
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 
-struct WriteFaultSpec {
+struct WriteFaultPlan {
     WriteStep step;
     int error = 0;          // errno the step fails with
     bool halfFirst = false; // a write lets half its bytes through before it fails
@@ -19,7 +19,7 @@ struct WriteFaultSpec {
 
 class WriteFault {
 public:
-    explicit WriteFault(const WriteFaultSpec& spec);
+    explicit WriteFault(const WriteFaultPlan& plan);
     ~WriteFault();
     WriteFault(const WriteFault&) = delete;
     WriteFault& operator=(const WriteFault&) = delete;
