@@ -1,5 +1,6 @@
 #include "cardlib/loader.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ bool Resolve(QLibrary& library, const char* name, Function*& function, const QSt
     if (function != nullptr)
         return true;
     if (error != nullptr)
-        *error = QStringLiteral("The card library %1 has no function %2.").arg(path, QLatin1String(name));
+        *error = QCoreApplication::translate("cardlib::LoadedCardLibrary", "The card library %1 has no function %2.").arg(path, QLatin1String(name));
     return false;
 }
 
@@ -28,14 +29,14 @@ std::unique_ptr<LoadedCardLibrary> LoadedCardLibrary::Load(const QString& direct
     // ends with ".so".
     if (QDir::isRelativePath(directory)) {
         if (error != nullptr)
-            *error = QStringLiteral("The card library %1 was not found: its folder \"%2\" is not an absolute path.")
+            *error = QCoreApplication::translate("cardlib::LoadedCardLibrary", "The card library %1 was not found: its folder \"%2\" is not an absolute path.")
                          .arg(QLatin1String(LibraryFileName), directory);
         return nullptr;
     }
     const QString path = QDir::cleanPath(directory + u'/' + QLatin1String(LibraryFileName));
     if (!QFileInfo(path).isFile()) {
         if (error != nullptr)
-            *error = QStringLiteral("The card library %1 was not found.").arg(path);
+            *error = QCoreApplication::translate("cardlib::LoadedCardLibrary", "The card library %1 was not found.").arg(path);
         return nullptr;
     }
 
@@ -47,7 +48,7 @@ std::unique_ptr<LoadedCardLibrary> LoadedCardLibrary::Load(const QString& direct
     library.setLoadHints(QLibrary::ResolveAllSymbolsHint);
     if (!library.load()) {
         if (error != nullptr)
-            *error = QStringLiteral("The card library %1 could not be loaded: %2").arg(path, library.errorString());
+            *error = QCoreApplication::translate("cardlib::LoadedCardLibrary", "The card library %1 could not be loaded: %2").arg(path, library.errorString());
         return nullptr;
     }
 
@@ -55,7 +56,7 @@ std::unique_ptr<LoadedCardLibrary> LoadedCardLibrary::Load(const QString& direct
     // inside the same folder. Only the file we named may serve as the card library.
     if (QFileInfo(library.fileName()).canonicalFilePath() != QFileInfo(path).canonicalFilePath()) {
         if (error != nullptr)
-            *error = QStringLiteral("The card library %1 could not be loaded: %2 was found in its place.")
+            *error = QCoreApplication::translate("cardlib::LoadedCardLibrary", "The card library %1 could not be loaded: %2 was found in its place.")
                          .arg(path, library.fileName());
         library.unload();
         return nullptr;

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>cardlib::LoadedCardLibrary</name>
+    <message>
+        <source>The card library %1 has no function %2.</source>
+        <translation>Der Kartenbibliothek %1 fehlt die Funktion %2.</translation>
+    </message>
+    <message>
+        <source>The card library %1 was not found: its folder &quot;%2&quot; is not an absolute path.</source>
+        <translation>Die Kartenbibliothek %1 wurde nicht gefunden: Ihr Ordner „%2“ ist kein absoluter Pfad.</translation>
+    </message>
+    <message>
+        <source>The card library %1 was not found.</source>
+        <translation>Die Kartenbibliothek %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The card library %1 could not be loaded: %2</source>
+        <translation>Die Kartenbibliothek %1 konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>The card library %1 could not be loaded: %2 was found in its place.</source>
+        <translation>Die Kartenbibliothek %1 konnte nicht geladen werden: An ihrer Stelle liegt %2.</translation>
+    </message>
+</context>
+<context>
     <name>game</name>
     <message>
         <source>Turn over matching cards by clicking them</source>
@@ -350,6 +373,17 @@
     <message>
         <source>%1, turned over</source>
         <translation>%1, aufgedeckt</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TitleBar</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

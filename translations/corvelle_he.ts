@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>cardlib::LoadedCardLibrary</name>
+    <message>
+        <source>The card library %1 has no function %2.</source>
+        <translation>בספריית הקלפים %1 אין את הפונקציה %2.</translation>
+    </message>
+    <message>
+        <source>The card library %1 was not found: its folder &quot;%2&quot; is not an absolute path.</source>
+        <translation>ספריית הקלפים %1 לא נמצאה: התיקייה שלה „%2” אינה נתיב מוחלט.</translation>
+    </message>
+    <message>
+        <source>The card library %1 was not found.</source>
+        <translation>ספריית הקלפים %1 לא נמצאה.</translation>
+    </message>
+    <message>
+        <source>The card library %1 could not be loaded: %2</source>
+        <translation>לא ניתן לטעון את ספריית הקלפים %1: %2</translation>
+    </message>
+    <message>
+        <source>The card library %1 could not be loaded: %2 was found in its place.</source>
+        <translation>לא ניתן לטעון את ספריית הקלפים %1: במקומה נמצא %2.</translation>
+    </message>
+</context>
+<context>
     <name>game</name>
     <message>
         <source>Turn over matching cards by clicking them</source>
@@ -350,6 +373,17 @@
     <message>
         <source>%1, turned over</source>
         <translation>%1, הפוך</translation>
+    </message>
+</context>
+<context>
+    <name>platform::TitleBar</name>
+    <message>
+        <source>Maximize</source>
+        <translation>הגדלה</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>סגירה</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "windowing/windowtext.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
@@ -66,11 +67,11 @@ public:
         captionFont.setResolveMask(QFont::AllPropertiesResolved);
         setFont(captionFont);
         if (HowFixedWindowsGrow() == WindowGrowth::ByPlayer) {
-            maximize_ = new BarButton(QStyle::SC_TitleBarMaxButton, QStringLiteral("Maximize"), this);
+            maximize_ = new BarButton(QStyle::SC_TitleBarMaxButton, QCoreApplication::translate("platform::TitleBar", "Maximize"), this);
             maximize_->setObjectName(QStringLiteral("titleMaximize"));
             connect(maximize_, &QAbstractButton::clicked, this, [this] { ToggleMaximised(); });
         }
-        close_ = new BarButton(QStyle::SC_TitleBarCloseButton, QStringLiteral("Close"), this);
+        close_ = new BarButton(QStyle::SC_TitleBarCloseButton, QCoreApplication::translate("platform::TitleBar", "Close"), this);
         close_->setObjectName(QStringLiteral("titleClose"));
         connect(close_, &QAbstractButton::clicked, this, [this] { window_.close(); });
         const QStyleOptionTitleBar option = Option();
