@@ -8,7 +8,6 @@
 
 #include "windowing/waylandclient.h"
 
-#include <dlfcn.h>
 
 #include <cstring>
 
@@ -69,26 +68,6 @@ bool Probe()
     return client != nullptr && Offered(*client, display);
 }
 
-// Only what a request on a proxy Qt made needs.
-struct Requests {
-    decltype(&wl_proxy_marshal_flags) marshalFlags = nullptr;
-    decltype(&wl_proxy_get_version) version = nullptr;
-};
-
-const Requests* ResolvedRequests()
-{
-    static const Requests requests = [] {
-        Requests r;
-        // Kept for the run: it is Qt's own copy, loaded as long as Qt is.
-        if (void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD)) {
-            r.marshalFlags = reinterpret_cast<decltype(r.marshalFlags)>(dlsym(library, "wl_proxy_marshal_flags"));
-            r.version = reinterpret_cast<decltype(r.version)>(dlsym(library, "wl_proxy_get_version"));
-        }
-        return r;
-    }();
-    return requests.marshalFlags != nullptr && requests.version != nullptr ? &requests : nullptr;
-}
-
 // xdg_toplevel's requests, by their number in xdg-shell.
 constexpr uint32_t XdgToplevelSetMaxSize = 7;
 constexpr uint32_t XdgToplevelSetMinSize = 8;
@@ -102,11 +81,11 @@ bool StateToplevelSize(QWindow& window, QSize size)
         return false;
     auto* toplevel =
         static_cast<wl_proxy*>(native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), &window));
-    const Requests* requests = toplevel != nullptr ? ResolvedRequests() : nullptr;
-    if (requests == nullptr)
+    const WaylandClient* client = toplevel != nullptr ? LoadedWaylandClient() : nullptr;
+    if (client == nullptr)
         return false;
     for (uint32_t request : {XdgToplevelSetMinSize, XdgToplevelSetMaxSize})
-        requests->marshalFlags(toplevel, request, nullptr, requests->version(toplevel), 0, size.width(), size.height());
+        client->marshalFlags(toplevel, request, nullptr, client->version(toplevel), 0, size.width(), size.height());
     return true;
 }
 
