@@ -42,8 +42,20 @@ outer() {
   y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
   w=$(awk '/Width:/ {print $2}' <<<"$info")
   h=$(awk '/Height:/ {print $2}' <<<"$info")
+  [ -n "$x" ] && [ -n "$y" ] && [ -n "$w" ] && [ -n "$h" ] || { echo "xwininfo said: $info" >&2; return 1; }
   read -r l r t b < <(xprop -id "$1" -notype _NET_FRAME_EXTENTS | grep -o '[0-9]*, [0-9]*, [0-9]*, [0-9]*' | tr -d ,) || true
   echo "$((w + l + r))x$((h + t + b))+$((x - l))+$((y - t))"
+}
+
+# describe ID GEOMETRY: what the display says of the window, read again once all
+# has settled, for a failure to show whether a wrong place was passing or held.
+describe() {
+  local again
+  again=$("$xwin" settle "$1" 60000 && outer "$1")
+  printf '(read again: %s; client %s; %s; %s)' "$again" \
+    "$(xwininfo -id "$1" | awk '/upper-left/ {printf "%s %s %s ", $1, $3, $NF}')" \
+    "$(xprop -id "$1" _NET_FRAME_EXTENTS WM_NORMAL_HINTS | tr '\n' ' ')" \
+    "$(xwininfo -id "$1" -tree | awk '/Parent window id/ {print "parent " $4}')"
 }
 
 # settled ID: the outer geometry of window ID, once the program and then the
@@ -62,6 +74,7 @@ run_once() {
   local id geometry
   id=$("$xwin" wait "$pid" Corvelle 20000) || fail "no window titled Corvelle"
   geometry=$(settled "$id")
+  describe "$id" "$geometry" >"$work/last-window"
   if [ $# -eq 2 ]; then
     timeout 20 xdotool windowmove --sync "$id" "$1" "$2" || fail "the window manager did not move window $id within 20 s"
     settled "$id" >"$work/left-at"
@@ -81,7 +94,7 @@ settings 3000 1500
 cp "$ini" "$work/expected.ini"
 for round in $(seq 10); do
   geometry=$(run_once)
-  [[ $geometry == *+200+100 ]] || fail "start $round: the window's outer corner is at ${geometry#*+}, not 200+100"
+  [[ $geometry == *+200+100 ]] || fail "start $round: the window's outer corner is at ${geometry#*+}, not 200+100 $(cat "$work/last-window")"
   cmp -s "$ini" "$work/expected.ini" \
     || fail "start $round: the settings file changed: $(tr '\r\n' ' |' <"$ini")"
 done

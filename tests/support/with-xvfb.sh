@@ -228,4 +228,15 @@ EOF
   fi
 fi
 
+# A failing command shows what the servers said while it ran: a window manager's
+# complaints are often the only trace of what it did to a window.
 "$@" 9>&-
+status=$?
+if [ "$status" -ne 0 ]; then
+  for name in "${names[@]}"; do
+    [ -s "$tmp/$name.log" ] || continue
+    echo "--- $name.log (last lines)" >&2
+    tail -n 30 "$tmp/$name.log" >&2
+  done
+fi
+exit "$status"
