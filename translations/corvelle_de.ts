@@ -28,7 +28,7 @@
     <name>game</name>
     <message>
         <source>Turn over matching cards by clicking them</source>
-        <translation>Gleiche Karten anklicken, um sie aufzudecken</translation>
+        <translation>Gleiche Karten anklicken, um sie umzudrehen</translation>
     </message>
     <message>
         <source>Click card deck or &apos;Deal&apos; to deal more cards</source>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>%1, turned over</source>
-        <translation>%1, aufgedeckt</translation>
+        <translation>%1, umgedreht</translation>
     </message>
 </context>
 <context>

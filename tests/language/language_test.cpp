@@ -179,9 +179,9 @@ TEST_F(WindowLanguageTest, GermanReachesTheMenusCaptionsAndScreenReader)
     EXPECT_EQ(text("lblCardsLeft"), "Restkarten - 43");
     EXPECT_EQ(deck()->accessibleName(), "Stapel, noch 43 Karten");
     ClickPlace(0);
-    EXPECT_EQ(place(0)->accessibleName(), "König, aufgedeckt");
+    EXPECT_EQ(place(0)->accessibleName(), "König, umgedreht");
     EXPECT_EQ(place(0)->accessibleDescription(), "Obere Reihe, links");
-    EXPECT_EQ(child<QLabel>(QStringLiteral("panMessage"))->text(), "Gleiche Karten anklicken, um sie aufzudecken");
+    EXPECT_EQ(child<QLabel>(QStringLiteral("panMessage"))->text(), "Gleiche Karten anklicken, um sie umzudrehen");
 }
 
 // Under Hebrew the table reads from the right: the deck and the score right of the
