@@ -15,11 +15,14 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -69,6 +72,36 @@ TEST(LanguageChoice, FollowsTheDesktopsOrderAndFallsBackToTheLanguage)
         EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed().toStdString(), row.chosen)
             << "LANGUAGE=" << row.language << " LC_ALL=" << row.lcAll << " LC_MESSAGES=" << row.lcMessages
             << " LANG=" << row.lang;
+    }
+}
+
+// A plural with fewer forms than the language's rule asks for passes lrelease, and
+// the counts that fall past the last form show the English source instead.
+TEST(LanguageFiles, EveryCountOfAPluralIsTranslated)
+{
+    const QStringList languages = platform::ShippedLanguages(Folder);
+    ASSERT_FALSE(languages.isEmpty());
+    QFile ts(QStringLiteral(CORVELLE_SOURCE_DIR "/translations/corvelle_de.ts"));
+    ASSERT_TRUE(ts.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(&ts));
+    std::vector<std::pair<QByteArray, QByteArray>> plurals; // context, source
+    const QDomNodeList messages = doc.elementsByTagName(QStringLiteral("message"));
+    for (int i = 0; i < messages.size(); ++i) {
+        const QDomElement m = messages.at(i).toElement();
+        if (m.attribute(QStringLiteral("numerus")) == QStringLiteral("yes"))
+            plurals.emplace_back(m.parentNode().firstChildElement(QStringLiteral("name")).text().toUtf8(),
+                                 m.firstChildElement(QStringLiteral("source")).text().toUtf8());
+    }
+    ASSERT_FALSE(plurals.empty());
+    for (const QString& language : languages) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral("corvelle_") + language, Folder)) << language.toStdString();
+        for (const auto& [context, source] : plurals)
+            for (int n = 0; n <= 1000; ++n) {
+                const QString shown = translator.translate(context.constData(), source.constData(), nullptr, n);
+                ASSERT_FALSE(shown.isEmpty()) << language.toStdString() << ": " << source.toStdString() << " for " << n;
+            }
     }
 }
 
