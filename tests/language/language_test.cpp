@@ -41,7 +41,12 @@ TEST(LanguageChoice, FollowsTheDesktopsOrderAndFallsBackToTheLanguage)
     const Row rows[] = {
         {"", "", "", "de_DE.UTF-8", "de"},
         {"", "", "", "de_AT.UTF-8", "de"},         // a region falls back to its language
-        {"", "", "", "pt_BR.UTF-8", "pt"},         // and Brazil to Portuguese
+        {"", "", "", "pt_BR.UTF-8", "pt_BR"},      // a region shipped is taken as it is
+        {"", "", "", "pt_PT.UTF-8", "pt"},         // another falls back to its language
+        {"", "", "", "zh_CN.UTF-8", "zh_CN"},
+        {"", "", "", "zh_TW.UTF-8", ""},           // no script or region not shipped
+        {"zh_TW:zh_CN", "", "", "zh_TW.UTF-8", "zh_CN"},
+        {"", "", "", "ja_JP.UTF-8", "ja"},
         {"", "", "", "he_IL.UTF-8", "he"},
         {"", "", "", "en_US.UTF-8", ""},
         {"", "", "", "C", ""},
@@ -67,7 +72,7 @@ TEST(LanguageChoice, FollowsTheDesktopsOrderAndFallsBackToTheLanguage)
         set("LANG", row.lang);
         QProcess probe;
         probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(CORVELLE_BIN_DIR "/language_probe"), {"de", "he", "pt"});
+        probe.start(QStringLiteral(CORVELLE_BIN_DIR "/language_probe"), {"de", "he", "ja", "pt", "pt_BR", "zh_CN"});
         ASSERT_TRUE(probe.waitForFinished(30000));
         EXPECT_EQ(QString::fromLocal8Bit(probe.readAllStandardOutput()).trimmed().toStdString(), row.chosen)
             << "LANGUAGE=" << row.language << " LC_ALL=" << row.lcAll << " LC_MESSAGES=" << row.lcMessages
