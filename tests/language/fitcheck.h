@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -151,13 +153,18 @@ private:
     void CheckGrid(QTableWidget& grid)
     {
         drawn_.push_back({Named(grid), grid.rect().translated(grid.mapTo(&window_, QPoint()))});
-        const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4;
+        // As the cell is drawn: the grid line takes a pixel of each column, the
+        // delegate keeps 2 on each side, the style its text margins; the text is laid
+        // out in fractions of a pixel and elided when it is any wider.
+        const int margin = 2 * (grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1) + 4
+            + (grid.showGrid() ? 1 : 0);
+        const QFontMetricsF metrics(grid.font());
         for (int r = 0; r < grid.rowCount(); ++r)
             for (int c = 0; c < grid.columnCount(); ++c) {
                 const QTableWidgetItem* item = grid.item(r, c);
                 if (!item)
                     continue;
-                const int needed = grid.fontMetrics().horizontalAdvance(item->text()) + margin;
+                const int needed = int(std::ceil(metrics.horizontalAdvance(item->text()))) + margin;
                 if (needed > grid.columnWidth(c))
                     Problem(QStringLiteral("grid %1 cell %2,%3: \"%4\" needs %5, has %6")
                                 .arg(Named(grid))
