@@ -50,7 +50,7 @@ TEST(LanguageChoice, FollowsTheDesktopsOrderAndFallsBackToTheLanguage)
         {"", "", "", "he_IL.UTF-8", "he"},
         {"", "", "", "en_US.UTF-8", ""},
         {"", "", "", "C", ""},
-        {"", "", "", "fr_FR.UTF-8", ""},           // not shipped: English
+        {"", "", "", "fr_FR.UTF-8", ""},           // not among those given: English
         {"fr:de", "", "", "en_US.UTF-8", "de"},    // LANGUAGE's first shipped entry
         {"en:de", "", "", "de_DE.UTF-8", ""},      // English asked for first
         {"he", "", "", "de_DE.UTF-8", "he"},       // LANGUAGE before the locale
