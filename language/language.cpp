@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QRegularExpression>
@@ -45,6 +46,28 @@ bool LoadQtTranslation(QTranslator& translator, const QString& language)
             return false;
         name.truncate(cut);
     }
+}
+
+// The fonts for a language whose Han characters have forms of its own: the one the
+// package recommends, then the one most desktops have. Left to itself, Qt takes
+// for each character the first font fontconfig offers, which sets Japanese in
+// Chinese forms, or one Chinese text in two fonts.
+QStringList HanFamilies(const QString& language)
+{
+    if (language == QLatin1String("ja"))
+        return {QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP")};
+    if (language == QLatin1String("zh_CN"))
+        return {QStringLiteral("WenQuanYi Micro Hei"), QStringLiteral("Noto Sans CJK SC")};
+    return {};
+}
+
+// The families the program's texts are set in: the fixed windows' sans serif and
+// the desktop's font (menus, Qt's own dialogs).
+QStringList TextFamilies()
+{
+    QStringList families{QStringLiteral("Liberation Sans"), QGuiApplication::font().family()};
+    families.removeDuplicates();
+    return families;
 }
 
 } // namespace
@@ -119,6 +142,17 @@ InstalledLanguage::InstalledLanguage(const QString& language, const QString& fol
     QCoreApplication::installTranslator(own.get());
     translators_.push_back(std::move(own));
 
+    // The language's fonts stand in for the letters the text fonts lack, ahead of
+    // any other font, so the Latin letters and digits stay as the windows were
+    // measured for.
+    const QStringList han = HanFamilies(language);
+    if (!han.isEmpty()) {
+        for (const QString& family : TextFamilies()) {
+            previousSubstitutes_.push_back({family, QFont::substitutes(family)});
+            QFont::insertSubstitutions(family, han);
+        }
+    }
+
     const QLocale locale(language);
     QLocale::setDefault(locale);
     // The one switch that mirrors every window: Qt's layouts, menus and the
@@ -130,6 +164,10 @@ InstalledLanguage::~InstalledLanguage()
 {
     for (const auto& translator : translators_)
         QCoreApplication::removeTranslator(translator.get());
+    for (const auto& [family, substitutes] : previousSubstitutes_) {
+        QFont::removeSubstitutions(family);
+        QFont::insertSubstitutions(family, substitutes);
+    }
     if (restoreLocale_)
         QLocale::setDefault(previousLocale_);
     if (!language_.isEmpty())

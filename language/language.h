@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QTranslator;
@@ -30,8 +31,9 @@ QString TranslationsFolder(const QString& programDirectory);
 
 // The program's language for the run, installed before the first window and
 // taken away with this object: the program's translation and Qt's own, the
-// default locale (dates and times) and the layout direction (right to left for
-// Hebrew). An English choice installs nothing and changes nothing.
+// default locale (dates and times), the layout direction (right to left for
+// Hebrew) and the fonts for its letters (Japanese forms of the Han characters for
+// Japanese). An English choice installs nothing and changes nothing.
 class InstalledLanguage {
 public:
     // `language` as ChooseLanguage gives it; empty for English.
@@ -48,6 +50,7 @@ private:
     QLocale previousLocale_;
     Qt::LayoutDirection previousDirection_;
     bool restoreLocale_ = false;
+    std::vector<std::pair<QString, QStringList>> previousSubstitutes_;
 };
 
 // The desktop's choice, as the program makes it at start-up.

@@ -11,7 +11,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils xclip xdotool imagemagick strace jq
   openbox xfwm4 kwin-x11 kwin-style-breeze kwin-wayland mutter weston sway wayland-utils qt6-wayland
-  fonts-liberation2 fonts-dejavu-core kdegames-card-data-kf5
+  fonts-liberation2 fonts-dejavu-core fonts-ipaexfont-gothic fonts-wqy-microhei kdegames-card-data-kf5
   qt6-l10n-tools qt6-translations-l10n
   at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin orca
   desktop-file-utils appstream

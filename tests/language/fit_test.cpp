@@ -182,6 +182,8 @@ TEST_F(FitCheckFailsTest, ALongTextAClashingKeyOrAnOverlapIsReported)
          [&] { exit->setText(QStringLiteral("E&xit")); }, "menu mnuFile: access key 'n'"},
         {"an access key of the button and a menu title", [&] { deal->setText(QStringLiteral("&Help me")); },
          [&] { deal->setText(QStringLiteral("&Deal")); }, "access key 'h'"},
+        {"a letter no font has", [&] { left->setText(QString::fromUcs4(U"\U000F0000 - 0")); },
+         [&] { left->setText(QStringLiteral("Cards Left - 0")); }, "label lblCardsLeft: no font has U+f0000"},
         {"a label over a card", [&] { score->move(score->x(), place(9)->y()); },
          [&] { score->move(score->x(), child<QLabel>(QStringLiteral("lblScoreText"))->y() + 20); }, "overlaps"},
     };

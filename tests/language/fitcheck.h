@@ -4,6 +4,8 @@
 // what does not fit, one line each, so a failing language says where to shorten.
 //   - a label's text, wrapped as the label wraps it, lies inside the label;
 //   - a button's, a menu item's, a menu title's and a grid cell's text is not cut;
+//   - every letter of those texts is in a font (the shown one or a fallback), so a
+//     language whose font is missing fails instead of showing boxes;
 //   - no two controls' drawn parts overlap (a label's text, any other control whole);
 //   - access keys are unique in each menu, and in the window among its menu titles,
 //     buttons and labels.
@@ -102,6 +104,21 @@ private:
 
     void Problem(const QString& what) { problems_ << what; }
 
+    void CheckLetters(const QString& where, const QString& text, const QFontMetrics& metrics)
+    {
+        QStringList missing;
+        for (const char32_t letter : text.toUcs4()) {
+            const QChar::Category category = QChar::category(letter);
+            if (QChar::isSpace(letter) || category == QChar::Other_Control || category == QChar::Other_Format)
+                continue;
+            const QString code = QStringLiteral("U+%1").arg(uint(letter), 4, 16, QLatin1Char('0'));
+            if (!metrics.inFontUcs4(letter) && !missing.contains(code))
+                missing << code;
+        }
+        if (!missing.isEmpty())
+            Problem(QStringLiteral("%1: no font has %2 of \"%3\"").arg(where, missing.join(u' '), text));
+    }
+
     void CheckLabel(QLabel& label)
     {
         const QRect inWindow = label.rect().translated(label.mapTo(&window_, QPoint()));
@@ -116,6 +133,7 @@ private:
             flags |= Qt::TextWordWrap;
         const QString text = label.textFormat() == Qt::PlainText ? label.text() : Shown(label.text());
         const QFontMetrics metrics = label.fontMetrics();
+        CheckLetters(QStringLiteral("label ") + Named(label), text, metrics);
         const QRect needed = metrics.boundingRect(cr, flags, text);
         // Every line's letters above its baseline inside the label; the last line's
         // descent may reach past it, as the table's one-line captions were drawn.
@@ -142,6 +160,7 @@ private:
         option.initFrom(push);
         option.text = push->text();
         const QRect contents = push->style()->subElementRect(QStyle::SE_PushButtonContents, &option, push);
+        CheckLetters(QStringLiteral("button ") + Named(button), Shown(push->text()), push->fontMetrics());
         const int needed = push->fontMetrics().horizontalAdvance(Shown(push->text()));
         if (needed > contents.width())
             Problem(QStringLiteral("button %1: \"%2\" needs %3, has %4")
@@ -164,6 +183,7 @@ private:
                 const QTableWidgetItem* item = grid.item(r, c);
                 if (!item)
                     continue;
+                CheckLetters(QStringLiteral("grid ") + Named(grid), item->text(), grid.fontMetrics());
                 const int needed = int(std::ceil(metrics.horizontalAdvance(item->text()))) + margin;
                 if (needed > grid.columnWidth(c))
                     Problem(QStringLiteral("grid %1 cell %2,%3: \"%4\" needs %5, has %6")
@@ -206,6 +226,7 @@ private:
                 continue;
             texts << action->text();
             const QRect geometry = menu.actionGeometry(action);
+            CheckLetters(QStringLiteral("menu ") + menu.objectName(), Shown(action->text()), menu.fontMetrics());
             const int needed = menu.fontMetrics().horizontalAdvance(Shown(action->text()));
             if (needed > geometry.width())
                 Problem(QStringLiteral("menu %1: \"%2\" needs %3, has %4")
@@ -222,6 +243,7 @@ private:
     {
         for (QAction* action : bar.actions()) {
             const QRect geometry = bar.actionGeometry(action);
+            CheckLetters(QStringLiteral("menu bar"), Shown(action->text()), bar.fontMetrics());
             if (geometry.isEmpty() || !bar.rect().contains(geometry))
                 Problem(QStringLiteral("menu bar: \"%1\" is not on the bar").arg(Shown(action->text())));
             if (action->menu())

@@ -8,13 +8,17 @@
 
 #include <QDir>
 #include <QDomDocument>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextLayout>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -244,6 +248,53 @@ TEST_F(WindowLanguageTest, HebrewMirrorsTheTable)
     const QList<QAction*> menus = bar->actions();
     EXPECT_GT(bar->actionGeometry(menus.first()).x(), bar->actionGeometry(menus.last()).x());
 }
+
+// Han characters take Japanese forms in Japanese and Chinese ones in Chinese: each
+// language's texts are set in its own font, in the table's font and the desktop's,
+// whichever font fontconfig would offer first. One language a process, as in the
+// program, since Qt keeps a font's fallbacks once it has looked them up.
+struct HanFont {
+    const char* language;
+    const char* family;
+    const char* package;
+};
+
+class HanFontTest : public WindowLanguageTest, public ::testing::WithParamInterface<HanFont> {};
+
+TEST_P(HanFontTest, HanCharactersAreSetInTheLanguagesOwnFont)
+{
+    const QString family = QString::fromLatin1(GetParam().family);
+    ASSERT_TRUE(QFontDatabase::hasFamily(family)) << GetParam().family << " is missing: scripts/deps.sh installs "
+                                                  << GetParam().package;
+    Speak(QString::fromLatin1(GetParam().language));
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The same font file whatever name it was found by (Qt's lower-cased request, or
+    // the name in the desktop's language): the same font header.
+    const QRawFont expected = QRawFont::fromFont(QFont(family));
+    const QString text = QCoreApplication::translate("game", "Game Over"); // Han and kana only
+    const std::pair<const char*, QFont> fonts[] = {{"table", window_->font()},
+                                                   {"menu", child<QMenu>(QStringLiteral("mnuFile"))->font()},
+                                                   {"desktop", QGuiApplication::font()}};
+    for (const auto& [where, font] : fonts) {
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        EXPECT_FALSE(runs.isEmpty()) << where;
+        for (const QGlyphRun& run : runs)
+            EXPECT_TRUE(run.rawFont().fontTable("head") == expected.fontTable("head"))
+                << where << ": " << text.toStdString() << " is in " << run.rawFont().familyName().toStdString()
+                << ", not in " << GetParam().family;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HanFontTest,
+                         ::testing::Values(HanFont{"ja", "IPAexGothic", "fonts-ipaexfont-gothic"},
+                                           HanFont{"zh_CN", "WenQuanYi Micro Hei", "fonts-wqy-microhei"}),
+                         [](const ::testing::TestParamInfo<HanFont>& info) {
+                             return std::string(info.param.language);
+                         });
 
 TEST(ClockTextTest, EnglishKeepsAmPmAndOtherLanguagesTheirOwn)
 {
