@@ -15,6 +15,7 @@ packages=(
   qt6-l10n-tools qt6-translations-l10n
   at-spi2-core python3-pyatspi dbus dbus-x11 libglib2.0-bin orca
   desktop-file-utils appstream
+  gettext
   xfce4-clipman copyq copyq-plugins wl-clipboard
 )
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Checks the Debian package that scripts/package.sh built, without building it
-# again: lintian, the desktop entry and metainfo as shipped, the layout, and the
-# unpacked program played by a player whose settings must land in their own data
-# folder and nowhere under /usr.
+# again: lintian, the desktop entry and metainfo as shipped (valid, and in every
+# language of po/LINGUAS), the layout, and the unpacked program played by a player
+# whose settings must land in their own data folder and nowhere under /usr.
 #   package_test.sh [DEB]      (default: the one .deb in build/package/)
 # The program is watched with the tests' own X helper, xwin, from the test build
 # (scripts/test.sh builds it first; XWIN names another).
@@ -97,6 +97,8 @@ desktop=$root/usr/share/applications/org.example.corvelle.desktop
 metainfo=$root/usr/share/metainfo/org.example.corvelle.metainfo.xml
 desktop-file-validate "$desktop" || fail "the packaged desktop entry does not validate"
 appstreamcli validate --no-net --pedantic "$metainfo" || fail "the packaged metainfo does not validate"
+python3 "$here/translated.py" "$top/po" "$desktop" "$metainfo" \
+  || fail "the packaged desktop entry or metainfo lacks a language of po/LINGUAS or one of its texts"
 appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 \
   || { cat "$work/tree.log" >&2; fail "appstreamcli validate-tree failed on the unpacked package"; }
 version=$(dpkg-deb -f "$deb" Version)
