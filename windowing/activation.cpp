@@ -102,7 +102,7 @@ public:
 // window); the box is gone by the time its answer returns. So the token is asked
 // for as each press reaches a window of the second start, and the latest kept.
 // GNOME's mutter honours a token only while its surface still has the keyboard:
-// a box answered by one of its buttons hands the token over before it goes.
+// a box answered by a button or closed from its bar hands it over before it goes.
 class TokenAtEachPress : public QObject, public Activation::InputWatch {
 public:
     TokenAtEachPress() : launcher_(qgetenv(TokenVariable)) { QCoreApplication::instance()->installEventFilter(this); }
