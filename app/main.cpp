@@ -43,8 +43,10 @@ int main(int argc, char** argv)
                                 programPath, boxes);
 
     std::unique_ptr<mainwindow::frmCorvelle> window = mainwindow::StartUp(program);
+    // A copy that only showed a box (another copy runs, the card library is
+    // missing) tears down the same connection, and may hang in it the same way.
     if (!window)
-        return 1;
+        return teardown.Start(1);
     window->show();
     return teardown.Start(app.exec());
 }

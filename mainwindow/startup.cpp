@@ -42,8 +42,15 @@ void RefuseSecondCopy(Program& program)
     if (const auto place = files::AskRunningCopy(channel, WhereRequest, RunningCopyMoment))
         program.boxes.CentreOn(activation.PlaceOf(*place));
     const std::unique_ptr<platform::Activation::InputWatch> input = activation.WatchInput();
+    // Asked once: the proof is good for one activation.
+    bool handedOver = false;
+    input->HandOverBeforeTheBoxGoes([&](const QByteArray& proof) {
+        files::AskRunningCopy(channel, ActivateRequest + proof, RunningCopyMoment);
+        handedOver = true;
+    });
     program.boxes.MsgBox(QCoreApplication::translate("mainwindow::StartUp", "Corvelle is already running."), platform::MB_OK);
-    files::AskRunningCopy(channel, ActivateRequest + input->Proof(), RunningCopyMoment);
+    if (!handedOver)
+        files::AskRunningCopy(channel, ActivateRequest + input->Proof(), RunningCopyMoment);
 }
 
 QByteArray Answer(QPointer<frmCorvelle> window, const QByteArray& request)

@@ -5,11 +5,13 @@
 #include "windowing/windowsystem.h"
 #include "windowing/xcb.h"
 
+#include <QAbstractButton>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
 #include <QScreen>
 #include <QWidget>
@@ -17,6 +19,7 @@
 #include <QtGlobal>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -98,6 +101,8 @@ public:
 // reached, and only while that surface is up (KWin: while it is the active
 // window); the box is gone by the time its answer returns. So the token is asked
 // for as each press reaches a window of the second start, and the latest kept.
+// GNOME's mutter honours a token only while its surface still has the keyboard:
+// a box answered by a button or closed from its bar hands it over before it goes.
 class TokenAtEachPress : public QObject, public Activation::InputWatch {
 public:
     TokenAtEachPress() : launcher_(qgetenv(TokenVariable)) { QCoreApplication::instance()->installEventFilter(this); }
@@ -107,10 +112,25 @@ public:
     // the box itself, and a compositor takes each token once.
     QByteArray Proof() override { return answered_.isEmpty() ? launcher_ : answered_; }
 
+    void HandOverBeforeTheBoxGoes(std::function<void(const QByteArray&)> handOver) override
+    {
+        handOver_ = std::move(handOver);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::Show:
+            // A box tells which button answered it before it hides.
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                connect(box, &QMessageBox::buttonClicked, this, &TokenAtEachPress::Answered, Qt::UniqueConnection);
+            break;
+        case QEvent::Close:
+            // Closed from its title bar, the box is up until its own handler runs.
+            if (qobject_cast<QMessageBox*>(watched) != nullptr)
+                Answered();
+            break;
         case QEvent::KeyPress:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -128,8 +148,15 @@ protected:
     }
 
 private:
+    void Answered()
+    {
+        if (handOver_ && !answered_.isEmpty())
+            std::exchange(handOver_, nullptr)(answered_);
+    }
+
     QByteArray launcher_;
     QByteArray answered_;
+    std::function<void(const QByteArray&)> handOver_;
 };
 
 // xdg-activation-v1: a compositor focuses a surface for a token a focused client
@@ -148,6 +175,8 @@ public:
             return;
         qputenv(TokenVariable, proof);
         window.windowHandle()->requestActivate();
+        // The second start's box may stay up only until this returns.
+        AwaitCompositor();
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QRect>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -30,9 +31,14 @@ public:
         virtual ~InputWatch() = default;
         // The proof of the player's latest input, empty if none.
         virtual QByteArray Proof() = 0;
+        // Where a window system honours the proof only while the box that took
+        // the input is still up, it is given to handOver as the box is answered,
+        // before the box goes; elsewhere handOver is never called.
+        virtual void HandOverBeforeTheBoxGoes(std::function<void(const QByteArray&)> handOver) { static_cast<void>(handOver); }
     };
     virtual std::unique_ptr<InputWatch> WatchInput() = 0;
-    // The running copy: un-minimises, raises and focuses window with proof.
+    // The running copy: un-minimises, raises and focuses window with proof, and
+    // returns once the window system has been told.
     virtual void BringForward(QWidget& window, const QByteArray& proof) = 0;
 };
 

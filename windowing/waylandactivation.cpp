@@ -121,6 +121,13 @@ QByteArray Request(const WaylandClient& calls, wl_display* display, wl_proxy* se
     return issued.token;
 }
 
+wl_display* QtsDisplay(QPlatformNativeInterface* native)
+{
+    return native == nullptr
+        ? nullptr
+        : static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+}
+
 } // namespace
 
 QByteArray RequestActivationToken(QWindow& window)
@@ -128,7 +135,7 @@ QByteArray RequestActivationToken(QWindow& window)
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     if (native == nullptr || window.handle() == nullptr)
         return {};
-    auto* display = static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+    wl_display* display = QtsDisplay(native);
     auto* surface = static_cast<wl_proxy*>(native->nativeResourceForWindow(QByteArrayLiteral("surface"), &window));
     const WaylandClient* calls = display != nullptr && surface != nullptr ? LoadedWaylandClient() : nullptr;
     if (calls == nullptr)
@@ -137,6 +144,20 @@ QByteArray RequestActivationToken(QWindow& window)
     auto* seat = static_cast<wl_proxy*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_seat")));
     const auto serial = uint32_t(reinterpret_cast<quintptr>(native->nativeResourceForIntegration(QByteArrayLiteral("serial"))));
     return Request(*calls, display, seat, serial, surface);
+}
+
+void AwaitCompositor()
+{
+    wl_display* display = QtsDisplay(QGuiApplication::platformNativeInterface());
+    const WaylandClient* calls = display != nullptr ? LoadedWaylandClient() : nullptr;
+    if (calls == nullptr)
+        return;
+    // The roundtrip flushes Qt's requests too, and the compositor answers a
+    // client's requests in the order they came.
+    if (wl_event_queue* queue = calls->createQueue(display)) {
+        calls->roundtripQueue(display, queue);
+        calls->destroyQueue(queue);
+    }
 }
 
 } // namespace platform

@@ -13,4 +13,8 @@ namespace platform {
 // offers no activation, refuses, or the window has no surface yet.
 QByteArray RequestActivationToken(QWindow& window);
 
+// Returns once the compositor has handled every request made so far on Qt's
+// connection, waited for on an event queue of its own; at once off Wayland.
+void AwaitCompositor();
+
 } // namespace platform

@@ -13,7 +13,12 @@
 #              front of the table, the second start's box answered by a key through
 #              the compositor brings the table forward with a token the second
 #              start asked for; read from the keyboard focus the compositor gives
-#              the table's surface (and under sway from its own tree)
+#              the table's surface (and under sway from its own tree); under kwin
+#              KWin itself says the table and the box can be neither maximised
+#              nor resized
+#     wayland-minimised  the same under kwin_wayland with the table minimised by
+#              KWin instead: once the box is answered KWin shows it again
+#              (sway has no minimise; weston and mutter offer none to our windows)
 # CORVELLE_SHOT, if set, names a PNG of the screen taken with the box up.
 set -euo pipefail
 
@@ -118,8 +123,37 @@ await_log() {
   return 1
 }
 
-if [ "$mode" = wayland ]; then
+if [ "$mode" = wayland ] || [ "$mode" = wayland-minimised ]; then
   : "${CORVELLE_COMPOSITOR:?needs a Wayland compositor (run under with-xvfb.sh --wayland)}"
+  if [ "$mode" = wayland-minimised ]; then
+    [ "$CORVELLE_COMPOSITOR" = kwin ] || fail "only kwin_wayland minimises a window when asked from outside"
+  fi
+  # kwin_run JS: runs JS in KWin, with pid naming the process asked about, and
+  # reads back the line it prints; that line is in $said.
+  scripts=0
+  kwin_run() {
+    scripts=$((scripts + 1))
+    local name=corvelle-$scripts
+    printf 'var tag = "%s";\nvar pid = %s;\n%s\n' "$name" "$2" "$1" >"$work/$name.js"
+    DBUS_SESSION_BUS_ADDRESS=$CORVELLE_COMPOSITOR_BUS gdbus call --session --dest org.kde.KWin \
+      --object-path /Scripting --method org.kde.kwin.Scripting.loadScript "$work/$name.js" "$name" >/dev/null ||
+      fail "KWin did not load a script"
+    DBUS_SESSION_BUS_ADDRESS=$CORVELLE_COMPOSITOR_BUS gdbus call --session --dest org.kde.KWin \
+      --object-path /Scripting --method org.kde.kwin.Scripting.start >/dev/null || fail "KWin ran no script"
+    await_log "$CORVELLE_COMPOSITOR_LOG" 0 "^js: $name (.*)\$" || fail "KWin's script $name printed nothing"
+    said=${BASH_REMATCH[1]}
+    DBUS_SESSION_BUS_ADDRESS=$CORVELLE_COMPOSITOR_BUS gdbus call --session --dest org.kde.KWin \
+      --object-path /Scripting --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
+  }
+  # kwin_state PID: what KWin holds of the one window of process PID, as
+  # "maximizable resizeable minimized".
+  kwin_state() {
+    kwin_run 'var shown = workspace.clientList().filter(function (w) { return w.pid == pid; });
+print(tag + " " + shown.length + " " + shown.map(function (w) {
+  return w.maximizable + " " + w.resizeable + " " + w.minimized; }).join(" "));' "$1"
+    [[ $said =~ ^1\ (.*)$ ]] || fail "KWin holds not one window of process $1: $said"
+    said=${BASH_REMATCH[1]}
+  }
   # A key reaches the compositor's window on the Xvfb while the pointer is in it;
   # under sway the pointer then moves focus nowhere, and an activation focuses the
   # window as the player's setting may have it (sway only marks it urgent unless
@@ -146,17 +180,36 @@ if [ "$mode" = wayland ]; then
   start_traced "$first_log"
   first=$started
   table=$surface
+  if [ "$CORVELLE_COMPOSITOR" = kwin ]; then
+    kwin_state "$first"
+    [ "$said" = "false false false" ] || fail "KWin holds the table as maximizable, resizeable, minimised: $said"
+  fi
 
-  # Another window in front: the table loses the keyboard to it.
-  weston-terminal >"$work/terminal.log" 2>&1 &
-  pids+=("$!")
-  await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.leave\([0-9]+, wl_surface@$table\)" ||
-    fail "the table kept the keyboard with another window in front"
-  before=$at
+  if [ "$mode" = wayland-minimised ]; then
+    # Minimised as its title bar's button would: it loses the keyboard.
+    kwin_run 'workspace.clientList().forEach(function (w) { if (w.pid == pid) w.minimized = true; });
+print(tag + " asked");' "$first"
+    await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.leave\([0-9]+, wl_surface@$table\)" ||
+      fail "the table kept the keyboard once minimised"
+    before=$at
+    kwin_state "$first"
+    [ "$said" = "false false true" ] || fail "KWin did not minimise the table: $said"
+  else
+    # Another window in front: the table loses the keyboard to it.
+    weston-terminal >"$work/terminal.log" 2>&1 &
+    pids+=("$!")
+    await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.leave\([0-9]+, wl_surface@$table\)" ||
+      fail "the table kept the keyboard with another window in front"
+    before=$at
+  fi
 
   second_log=$work/second.log
   start_traced "$second_log"
   second=$started
+  if [ "$CORVELLE_COMPOSITOR" = kwin ]; then
+    kwin_state "$second"
+    [ "$said" = "false false false" ] || fail "KWin holds the box as maximizable, resizeable, minimised: $said"
+  fi
   xdotool key Return
   wait_exit "$second" 60 || fail "the second copy still runs after its box was answered"
 
@@ -170,6 +223,10 @@ if [ "$mode" = wayland ]; then
     fail "the table was activated with ${BASH_REMATCH[1]}, not the second start's token $token"
   await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table," ||
     fail "the table did not get the keyboard back"
+  if [ "$CORVELLE_COMPOSITOR" = kwin ]; then
+    kwin_state "$first"
+    [ "$said" = "false false false" ] || fail "KWin holds the table brought forward as maximizable, resizeable, minimised: $said"
+  fi
   if [ "$CORVELLE_COMPOSITOR" = sway ]; then
     focused=$(swaymsg -t get_tree | jq '[.. | objects | select(.focused? == true) | .pid] | first')
     [ "$focused" = "$first" ] || fail "sway focuses process $focused, not the table's $first"

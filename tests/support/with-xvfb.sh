@@ -5,8 +5,9 @@
 #     --wm       a window manager manages the display before the command starts
 #     --wayland  the command runs on Wayland: that compositor, windowed on this
 #                display (which gives it a seat, and so a clipboard); the command
-#                finds its name in CORVELLE_COMPOSITOR, and under sway its
-#                control socket in SWAYSOCK
+#                finds its name in CORVELLE_COMPOSITOR, under sway its control
+#                socket in SWAYSOCK, and under kwin its session bus's address in
+#                CORVELLE_COMPOSITOR_BUS and its output in CORVELLE_COMPOSITOR_LOG
 #     --weston   the same as --wayland weston
 # Each server is waited for on the event that says it is ready, never on time;
 # the deadline (CORVELLE_WAIT_SECONDS, 120 by default) is for a server that will
@@ -174,6 +175,7 @@ if [ -n "$wayland" ]; then
   mkdir -m 700 "$runtime"
   cat >"$tmp/ready" <<EOF
 #!/bin/sh
+printf '%s' "\${DBUS_SESSION_BUS_ADDRESS:-}" >"$tmp/bus"
 wayland-info 2>&1 | sed -n 's/^.*interface: .\(wl_output\).*/$wayland: \1/p' >"$tmp/events"
 echo "$wayland: seen all" >"$tmp/events"
 EOF
@@ -221,6 +223,13 @@ EOF
   socket=$(cd "$runtime" && ls wayland-* 2>/dev/null | grep -v lock | head -n1)
   [ -S "$runtime/$socket" ] || fail "$wayland started a client but left no socket in $runtime"
   export WAYLAND_DISPLAY=$runtime/$socket QT_QPA_PLATFORM=wayland CORVELLE_COMPOSITOR=$wayland
+  # kwin_wayland is driven over its own session bus, which its first client
+  # shares; what a script run in it prints goes to its output.
+  if [ "$wayland" = kwin ]; then
+    CORVELLE_COMPOSITOR_BUS=$(cat "$tmp/bus")
+    [ -n "$CORVELLE_COMPOSITOR_BUS" ] || fail "kwin_wayland started a client with no session bus"
+    export CORVELLE_COMPOSITOR_BUS CORVELLE_COMPOSITOR_LOG=$tmp/compositor.log
+  fi
   if [ "$wayland" = sway ]; then
     SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
     [ -S "$SWAYSOCK" ] || fail "sway started a client but left no control socket in $runtime"
