@@ -368,23 +368,28 @@ bool Ping(xcb_connection_t* c, const Atoms& a, xcb_window_t root, xcb_window_t w
     });
 }
 
-// The window manager answers a frame-extents request for a window of our own once
-// it has handled everything it was sent before, every client's moves included. No
-// manager: no one else moves windows.
+// A window manager handles the requests it is sent in order, each client's moves
+// among them, and a move of a window of the root's that it does not manage it
+// carries out itself: the move of a probe window of our own comes once it has
+// handled everything sent before, the rest of its framing of a window included
+// (kwin maps a new frame at 0,0 and only then moves it to the window's place).
+// Every manager does so: a frame-extents request, which some answer beforehand,
+// is unknown to others, kwin among them. No manager: the server moves the probe
+// itself, and no one else moves windows.
 bool ManagerDone(xcb_connection_t* c, xcb_window_t root, std::chrono::milliseconds timeout)
 {
-    platform::xcb::Ewmh ewmh(c);
-    if (!ewmh.Interned() || !ewmh.ManagerSupports(ewmh.atoms()._NET_REQUEST_FRAME_EXTENTS))
-        return true;
     const xcb_window_t probe = xcb_generate_id(c);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &mask);
-    const xcb_atom_t extents = ewmh.atoms()._NET_FRAME_EXTENTS;
-    ewmh.RequestFrameExtents(probe);
+    // A place it is not at: a move to where a window already is changes nothing,
+    // and the server tells of no change.
+    const int32_t place[] = {1, 1};
+    xcb_configure_window(c, probe, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(c);
     const bool answered = NextEvent(c, timeout, [&](const xcb_generic_event_t* e) {
-        const auto* n = reinterpret_cast<const xcb_property_notify_event_t*>(e);
-        return (e->response_type & 0x7f) == XCB_PROPERTY_NOTIFY && n->window == probe && n->atom == extents;
+        const auto* n = reinterpret_cast<const xcb_configure_notify_event_t*>(e);
+        return (e->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY && n->window == probe && n->x == 1 && n->y == 1;
     });
     xcb_destroy_window(c, probe);
     xcb_flush(c);
