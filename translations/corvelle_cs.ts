@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>O aplikaci Corvelle</translation>
+        <translation>O aplikaci</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

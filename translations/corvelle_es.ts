@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>Acerca de Corvelle</translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>À propos de Corvelle</translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

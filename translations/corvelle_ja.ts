@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>Corvelle について</translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>O programie Corvelle</translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>О программе Corvelle</translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

@@ -63,7 +63,7 @@
     <name>helpabout::frmAboutReg</name>
     <message>
         <source>About Corvelle</source>
-        <translation>Про програму Corvelle</translation>
+        <translation>Про програму</translation>
     </message>
     <message>
         <source>Corvelle v.2.04</source>

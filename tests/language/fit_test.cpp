@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,8 +33,8 @@ QStringList Languages()
 }
 
 // A message box's title is shown whole: the box grows to its title bar's width.
-// (The fixed windows' titles are as the design made them, and the window
-// manager's to shorten.)
+// A fixed window keeps the width the design gave it, so its title in another
+// language must fit there, or at least ask for no more room than the English one.
 QStringList TitleProblems(const QWidget& window)
 {
     if (window.width() >= platform::TitleBarWidth(window.windowTitle()))
@@ -64,13 +65,25 @@ protected:
         language_.reset();
     }
 
-    // The dialog built for the table, shown beside it, checked and thrown away.
+    // The dialog built for the table, shown beside it, checked and thrown away;
+    // its title against the same dialog's in English.
     template <class Dialog, class... Args>
     QStringList DialogProblems(Args&... args)
     {
+        language_.reset();
+        const QString english = Dialog(args..., window_.get()).windowTitle();
+        language_ = std::make_unique<platform::InstalledLanguage>(GetParam(), Folder);
         Dialog dialog(args..., window_.get());
         dialog.show();
-        return AllProblems(dialog);
+        QStringList problems = AllProblems(dialog);
+        const int room = std::max(dialog.width(), platform::TitleBarWidth(english));
+        if (platform::TitleBarWidth(dialog.windowTitle()) > room)
+            problems << QStringLiteral("title \"%1\" needs %2, the window and the English title \"%3\" %4")
+                            .arg(dialog.windowTitle())
+                            .arg(platform::TitleBarWidth(dialog.windowTitle()))
+                            .arg(english)
+                            .arg(room);
+        return problems;
     }
 
     std::unique_ptr<platform::InstalledLanguage> language_;
