@@ -38,6 +38,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 mkdir "$work/corvelle" "$work/corvelle/translations" "$work/cache-cold"
 cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$work/corvelle/"
 cp "$bin"/translations/*.qm "$work/corvelle/translations/"
+# Written back before any start: pages of a file just written count as the private
+# dirty memory of whoever maps them until the kernel has written them out.
+sync "$work"/corvelle/* "$work"/corvelle/translations/*
 clipowner=$(cd "$build/tests/app" && pwd)/clipowner
 printf 'what the player copied\n' >"$work/copied"
 # Nothing of the player's cache either: the deck's faces go to folders of our own.
@@ -77,6 +80,7 @@ if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   # beside it that it starts.
   [ ! -e "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" ] || cp "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" "$work/before-build/"
   [ ! -e "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" ] || cp "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" "$work/before-build/"
+  sync "$work"/before-build/*
   before="XDG_CACHE_HOME=$work/cache-before $work/before-build/corvelle"
   wrapper before-script "$before"
   startups+=(Before:Corvelle "$before" BeforeHidden:Corvelle "XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck $work/before-build/corvelle")
