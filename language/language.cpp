@@ -6,8 +6,9 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
-#include <QRegularExpression>
 #include <QTranslator>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,9 +21,9 @@ const QString FileSuffix = QStringLiteral(".qm");
 QString Normalised(QString name)
 {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype cut = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
-    if (cut >= 0)
-        name.truncate(cut);
+    // A plain scan: no regular expression is compiled before the first window.
+    const auto cut = std::find_if(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u'@'; });
+    name.truncate(cut - name.cbegin());
     return name;
 }
 
@@ -102,9 +103,12 @@ QString ChooseLanguage(const QStringList& wanted, const QStringList& shipped)
 QStringList ShippedLanguages(const QString& folder)
 {
     QStringList languages;
-    const QStringList files = QDir(folder).entryList({FilePrefix + QLatin1Char('*') + FileSuffix}, QDir::Files);
-    for (const QString& file : files)
-        languages << file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size());
+    // Picked out by hand: a name filter would be made a regular expression.
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (file.size() > FilePrefix.size() + FileSuffix.size() && file.startsWith(FilePrefix) && file.endsWith(FileSuffix))
+            languages << file.mid(FilePrefix.size(), file.size() - FilePrefix.size() - FileSuffix.size());
+    }
     return languages;
 }
 

@@ -33,6 +33,7 @@ public:
     }
 
     QDateTime Now() const override { return QDateTime::currentDateTime(); }
+    QDateTime NowUtc() const override { return QDateTime::currentDateTimeUtc(); }
     void WakeAt(const QDateTime& when) override { alarm_.RingAt(when); }
     void Sleep() override { alarm_.Cancel(); }
 
@@ -97,7 +98,9 @@ void Clock::StartOrStopWithWindow()
     else if (ticked_)
         ShowTimeAndAimAtNextMinute();
     else
-        source_->WakeAt(source_->Now().addSecs(1));
+        // The window is showing for the first time: the time zone is first read
+        // at the first tick, after the first frame, not before it.
+        source_->WakeAt(source_->NowUtc().addSecs(1));
 }
 
 void Clock::ShowTimeAndAimAtNextMinute()
@@ -109,8 +112,7 @@ void Clock::ShowTimeAndAimAtNextMinute()
     // Minute boundaries fall at the same instants in every time zone in use, so
     // the next one is taken on the wall clock's own count. A wake-up that comes
     // early (the clock was set back) simply aims again.
-    const QDateTime now = source_->Now();
-    const qint64 ms = now.toMSecsSinceEpoch();
+    const qint64 ms = source_->NowUtc().toMSecsSinceEpoch();
     const qint64 next = (ms / 60000 + 1) * 60000;
     source_->WakeAt(QDateTime::fromMSecsSinceEpoch(next, Qt::UTC));
 }

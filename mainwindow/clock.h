@@ -25,6 +25,9 @@ class TimeSource {
 public:
     virtual ~TimeSource() = default;
     virtual QDateTime Now() const = 0;
+    // The same instant, where only the instant counts (when to wake): no time
+    // zone need be read for it.
+    virtual QDateTime NowUtc() const { return Now().toUTC(); }
     // Calls the clock back once at `when` (or earlier, should the wall clock be
     // set); replaces any earlier call-back.
     virtual void WakeAt(const QDateTime& when) = 0;

@@ -35,27 +35,43 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$work/corvelle"
+mkdir "$work/corvelle" "$work/corvelle/translations" "$work/cache-cold"
 cp "$bin/corvelle" "$bin/libvbcards.so" "$bin/libvbcards_deck.so" "$work/corvelle/"
+cp "$bin"/translations/*.qm "$work/corvelle/translations/"
+# Written back before any start: pages of a file just written count as the private
+# dirty memory of whoever maps them until the kernel has written them out.
+sync "$work"/corvelle/* "$work"/corvelle/translations/*
 clipowner=$(cd "$build/tests/app" && pwd)/clipowner
 printf 'what the player copied\n' >"$work/copied"
 # Nothing of the player's cache either: the deck's faces go to folders of our own.
 export XDG_CACHE_HOME=$work/cache
 mkdir "$work/nodeck"
 
-# The program in the environment of one way of starting, under the same process id.
+# The program in the environment of one way of starting, set by the benchmark
+# itself as it starts it, so that no shell runs inside the timed span; a program
+# that needs a script (bench_idle) gets one that execs it under the same process id.
+warm="XDG_CACHE_HOME=$work/cache-warm $work/corvelle/corvelle"
+# An empty cache folder of its own for every cold start.
+cold="XDG_CACHE_HOME=$work/cache-cold/{fresh} $work/corvelle/corvelle"
+hidden="XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck $work/corvelle/corvelle"
+# The same cached start in English and in each shipped translation, the
+# translator loaded before the first window is built.
+english="LANG=en_US.UTF-8 LANGUAGE=en_US $warm"
+languages=(English:Corvelle "$english")
+for qm in "$work"/corvelle/translations/corvelle_*.qm; do
+  language=${qm##*/corvelle_}
+  language=${language%.qm}
+  languages+=("$language:Corvelle" "LANG=$language.UTF-8 LANGUAGE=$language $warm")
+done
 wrapper() {
-  local name=$1 program=$2 setup=$3
-  printf '#!/bin/sh\n%s\nexec env %s "%s"\n' "${setup%%|*}" "${setup#*|}" "$program" >"$work/$name"
+  local name=$1
+  shift
+  printf '#!/bin/sh\nexec env %s\n' "$*" >"$work/$name"
   chmod +x "$work/$name"
 }
-wrapper warm "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-warm"
-# A cache folder of its own for every cold start, named by the shell's (and so the
-# program's) process id: no other process to start before it.
-wrapper cold "$work/corvelle/corvelle" ":|XDG_CACHE_HOME=$work/cache-cold/\$\$"
-wrapper hidden "$work/corvelle/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
-startups=(Warm:Corvelle "$work/warm" Cold:Corvelle "$work/cold" DeckHidden:Corvelle "$work/hidden")
-idlers=(Corvelle "$work/warm")
+wrapper warm-script "$warm"
+startups=(Warm:Corvelle "$warm" Cold:Corvelle "$cold" DeckHidden:Corvelle "$hidden")
+idlers=(Corvelle "$work/warm-script")
 if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   mkdir "$work/before-build"
   cp "$CORVELLE_BENCH_BEFORE/corvelle" "$CORVELLE_BENCH_BEFORE/libvbcards.so" "$work/before-build/"
@@ -64,10 +80,11 @@ if [ -n "${CORVELLE_BENCH_BEFORE:-}" ]; then
   # beside it that it starts.
   [ ! -e "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" ] || cp "$CORVELLE_BENCH_BEFORE/libvbcards_deck.so" "$work/before-build/"
   [ ! -e "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" ] || cp "$CORVELLE_BENCH_BEFORE/corvelle-clipkeeper" "$work/before-build/"
-  wrapper before "$work/before-build/corvelle" ":|XDG_CACHE_HOME=$work/cache-before"
-  wrapper before-hidden "$work/before-build/corvelle" ":|XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck"
-  startups+=(Before:Corvelle "$work/before" BeforeHidden:Corvelle "$work/before-hidden")
-  idlers+=(Corvelle "$work/before")
+  sync "$work"/before-build/*
+  before="XDG_CACHE_HOME=$work/cache-before $work/before-build/corvelle"
+  wrapper before-script "$before"
+  startups+=(Before:Corvelle "$before" BeforeHidden:Corvelle "XDG_DATA_DIRS=$work/nodeck XDG_DATA_HOME=$work/nodeck $work/before-build/corvelle")
+  idlers+=(Corvelle "$work/before-script")
 fi
 
 # A benchmark that fails is reported and the others still run.
@@ -96,8 +113,10 @@ section "Start-up and peak memory on Xvfb (bench_startup; targets: start-up unch
 for wm in "" openbox; do
   section "Start-up to the map and the first paint, peak and private dirty memory, against three menus and a status bar, on Xvfb${wm:+ under $wm} (bench_startup; targets within 1.05x the floor with the faces cached, 1.15x with an empty cache; peak memory within 1.02x and private dirty within 1.3x with the faces cached)" \
     "$xvfb" ${wm:+--wm "$wm"} "$bin/bench_startup" --target 1.05 "$runs" \
-    MinimalStatus "$bin/bench_minimal_status_window" Cached:Corvelle "$work/warm" Empty:Corvelle "$work/cold"
+    MinimalStatus "$bin/bench_minimal_status_window" Cached:Corvelle "$warm" Empty:Corvelle "$cold"
 done
+section "Start-up in each shipped translation against English, the faces cached, on Xvfb (bench_startup; target within 1.02x of English)" \
+  "$xvfb" "$bin/bench_startup" --target 1.02 "$runs" "${languages[@]}"
 section "Idle, open and minimised, under openbox on Xvfb (bench_idle; targets at most 2 wake-ups a minute open, none minimised)" \
   "$xvfb" --wm openbox "$bin/bench_idle" "${CORVELLE_BENCH_IDLE_SECONDS:-60}" \
   MinimalMenu "$bin/bench_minimal_menu_window" "${idlers[@]}"
@@ -111,7 +130,7 @@ for compositor in weston kwin sway; do
   section "Start-up to the first frame and peak memory on Wayland under $compositor (bench_startup_wayland)" \
     env QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none "$xvfb" --wayland "$compositor" "$bin/bench_startup_wayland" \
     "$runs" "$bin/bench_minimal_window" "$bin/bench_minimal_menu_window" "$bin/bench_minimal_status_window" \
-    "$work/warm" "$work/cold"
+    "$warm" "$cold"
 done
 
 if [ ${#failed[@]} -gt 0 ]; then

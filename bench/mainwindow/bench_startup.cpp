@@ -4,15 +4,15 @@
 //   bench_startup [--target RATIO] RUNS FLOOR_TITLE FLOOR_PROGRAM TITLE PROGRAM [TITLE PROGRAM]...
 //
 // A TITLE of the form NAME:TITLE shows as NAME, for several runs of one program.
-// A PROGRAM may carry arguments, separated by blanks.
+// A PROGRAM may carry arguments, separated by blanks, and start with NAME=VALUE
+// words for its environment ("{fresh}" in a value: an empty folder for each start).
 // Each run spawns the program and times it up to the MapNotify of its top-level
 // window with that title (under a window manager too: the window is watched from
 // its reparenting) and to its first paint (the first change of the window's
 // middle pixels after the map); it reads the program's VmHWM at the map, 1 s and
 // 5 s after (which includes whatever work the program starts once its window is
 // up) and its private dirty memory (smaps_rollup) at the map and 1 s after, and
-// closes the window as a window manager would. A PROGRAM may be a script that
-// execs the real one in an environment of its own. The runs of all programs are
+// closes the window as a window manager would. The runs of all programs are
 // interleaved so that drift in the machine hits each alike. The first program is
 // the floor the targets are set against; every later pair is shown as well.
 #include "bench/mainwindow/outside.h"
@@ -37,8 +37,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -75,21 +73,15 @@ struct Program {
 bool MeasureOneStart(Display& display, Program& program)
 {
     display.Drain();
-    // A program given with arguments, separated by blanks.
-    std::vector<std::string> words;
-    for (std::size_t at = 0; at < program.path.size();) {
-        const std::size_t end = std::min(program.path.find(' ', at), program.path.size());
-        if (end > at)
-            words.push_back(program.path.substr(at, end - at));
-        at = end + 1;
-    }
-    std::vector<char*> argv;
-    for (std::string& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
+    const bench::Launch launch(program.path);
+    std::optional<bench::Launch::Prepared> prepared = launch.ok() ? launch.Prepare() : std::nullopt;
     pid_t pid = 0;
+    if (!prepared) {
+        std::fprintf(stderr, "bench_startup: cannot prepare %s\n", program.path.c_str());
+        return false;
+    }
     const auto start = Clock::now();
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&pid, prepared->argv[0], nullptr, nullptr, prepared->argv.data(), prepared->envp.data()) != 0) {
         std::fprintf(stderr, "bench_startup: cannot start %s\n", program.path.c_str());
         return false;
     }

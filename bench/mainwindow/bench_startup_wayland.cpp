@@ -3,6 +3,7 @@
 //
 //   bench_startup_wayland RUNS FLOOR_PROGRAM PROGRAM [PROGRAM]...
 //
+// A PROGRAM may start with NAME=VALUE words for its environment, as bench_startup's.
 // A Wayland client cannot see another's windows, so each run spawns the program
 // with the protocol log on (WAYLAND_DEBUG=client, on a pipe of ours) and times it
 // up to the first commit of a buffer to its first toplevel's surface: its first
@@ -30,7 +31,6 @@
 #include <thread>
 #include <vector>
 
-extern char** environ;
 
 namespace {
 
@@ -90,19 +90,14 @@ bool MeasureOneStart(Program& program)
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (std::strncmp(*e, "WAYLAND_DEBUG=", 14) != 0)
-            env.emplace_back(*e);
-    env.emplace_back("WAYLAND_DEBUG=client");
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    char* argv[] = {program.path.data(), nullptr};
+    const bench::Launch launch(program.path);
+    std::optional<bench::Launch::Prepared> prepared
+        = launch.ok() ? launch.Prepare({"WAYLAND_DEBUG=client"}) : std::nullopt;
     pid_t pid = 0;
     const auto start = Clock::now();
-    const int spawned = posix_spawn(&pid, program.path.c_str(), &actions, nullptr, argv, envp.data());
+    const int spawned = prepared ? posix_spawn(&pid, prepared->argv[0], &actions, nullptr, prepared->argv.data(),
+                                               prepared->envp.data())
+                                 : -1;
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     if (spawned != 0) {
@@ -140,7 +135,7 @@ bool MeasureOneStart(Program& program)
 
 std::string Name(const Program& p)
 {
-    return p.path.substr(p.path.find_last_of('/') + 1);
+    return bench::Launch(p.path).Label();
 }
 
 } // namespace
