@@ -217,10 +217,9 @@ print(tag + " asked");' "$first"
   await_log "$second_log" 0 'xdg_activation_token_v1@[0-9]+\.done\("([^"]+)"\)' ||
     fail "the second copy was given no activation token"
   token=${BASH_REMATCH[1]}
-  await_log "$first_log" "$before" "xdg_activation_v1@[0-9]+\\.activate\\(\"([^\"]+)\", wl_surface@$table\\)" ||
-    fail "the table asked for no activation"
-  [ "${BASH_REMATCH[1]}" = "$token" ] ||
-    fail "the table was activated with ${BASH_REMATCH[1]}, not the second start's token $token"
+  # (A dialog closed earlier may have had the table activated with a token of its own.)
+  await_log "$first_log" "$before" "xdg_activation_v1@[0-9]+\\.activate\\(\"$token\", wl_surface@$table\\)" ||
+    fail "the table was not activated with the second start's token $token"
   await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table," ||
     fail "the table did not get the keyboard back"
   if [ "$CORVELLE_COMPOSITOR" = kwin ]; then
@@ -230,6 +229,29 @@ print(tag + " asked");' "$first"
   if [ "$CORVELLE_COMPOSITOR" = sway ]; then
     focused=$(swaymsg -t get_tree | jq '[.. | objects | select(.focused? == true) | .pid] | first')
     [ "$focused" = "$first" ] || fail "sway focuses process $focused, not the table's $first"
+  fi
+  # Each dialog the table opens by a key, once the table is back in front, as KWin
+  # holds it beside the table, then closed by its own key: How to Play (F1, Esc),
+  # About (Alt+H A, Enter) and the High Scores (Alt+F H, Enter).
+  if [ "$CORVELLE_COMPOSITOR" = kwin ] && [ "$mode" = wayland ]; then
+    for dialog in "F1 Escape" "alt+h a Return" "alt+f h Return"; do
+      read -r -a keys <<<"$dialog"
+      opening=${keys[*]:0:${#keys[@]}-1}
+      xdotool key "${keys[@]:0:${#keys[@]}-1}"
+      await_log "$first_log" "$at" 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@([0-9]+)\)' ||
+        fail "no dialog came up for $opening"
+      shown=${BASH_REMATCH[1]}
+      await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$shown," ||
+        fail "the dialog for $opening never had the keyboard"
+      kwin_run 'var shown = workspace.clientList().filter(function (w) { return w.pid == pid; });
+print(tag + " " + shown.length + " " + shown.map(function (w) {
+  return w.maximizable + " " + w.resizeable; }).join(" "));' "$first"
+      [ "$said" = "2 false false false false" ] ||
+        fail "KWin holds the table and its dialog for $opening as (count, then maximizable and resizeable each): $said"
+      xdotool key "${keys[-1]}"
+      await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table," ||
+        fail "the table did not get the keyboard back from its dialog for $opening"
+    done
   fi
   kill -TERM "$first"
   wait_exit "$first" 60 || fail "the first copy did not end on SIGTERM"
