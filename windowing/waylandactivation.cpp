@@ -121,13 +121,6 @@ QByteArray Request(const WaylandClient& calls, wl_display* display, wl_proxy* se
     return issued.token;
 }
 
-wl_display* QtsDisplay(QPlatformNativeInterface* native)
-{
-    return native == nullptr
-        ? nullptr
-        : static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
-}
-
 } // namespace
 
 QByteArray RequestActivationToken(QWindow& window)
@@ -135,7 +128,7 @@ QByteArray RequestActivationToken(QWindow& window)
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     if (native == nullptr || window.handle() == nullptr)
         return {};
-    wl_display* display = QtsDisplay(native);
+    wl_display* display = QtWaylandDisplay();
     auto* surface = static_cast<wl_proxy*>(native->nativeResourceForWindow(QByteArrayLiteral("surface"), &window));
     const WaylandClient* calls = display != nullptr && surface != nullptr ? LoadedWaylandClient() : nullptr;
     if (calls == nullptr)
@@ -148,7 +141,7 @@ QByteArray RequestActivationToken(QWindow& window)
 
 void AwaitCompositor()
 {
-    wl_display* display = QtsDisplay(QGuiApplication::platformNativeInterface());
+    wl_display* display = QtWaylandDisplay();
     const WaylandClient* calls = display != nullptr ? LoadedWaylandClient() : nullptr;
     if (calls == nullptr)
         return;

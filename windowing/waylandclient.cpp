@@ -1,5 +1,9 @@
 #include "windowing/waylandclient.h"
 
+#include <QByteArray>
+#include <QGuiApplication>
+#include <qpa/qplatformnativeinterface.h>
+
 #include <dlfcn.h>
 
 #include <type_traits>
@@ -33,6 +37,14 @@ const WaylandClient* LoadedWaylandClient()
         return all ? c : WaylandClient{};
     }();
     return client.registryInterface != nullptr ? &client : nullptr;
+}
+
+wl_display* QtWaylandDisplay()
+{
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    return native != nullptr
+        ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
+        : nullptr;
 }
 
 } // namespace platform

@@ -28,4 +28,7 @@ struct WaylandClient {
 // none (no Wayland display) or one lacks a call.
 const WaylandClient* LoadedWaylandClient();
 
+// The display of Qt's own Wayland connection; null on another platform.
+wl_display* QtWaylandDisplay();
+
 } // namespace platform

@@ -23,14 +23,6 @@ void Global(void* data, wl_registry*, uint32_t, const char* interface, uint32_t)
 
 void GlobalRemove(void*, wl_registry*, uint32_t) {}
 
-wl_display* QtDisplay()
-{
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    return native != nullptr
-        ? static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")))
-        : nullptr;
-}
-
 // The registry is asked through a wrapper of Qt's display on a queue of our own:
 // its answers are dispatched here, in the one roundtrip, and never reach the
 // queue Qt's event thread reads.
@@ -61,7 +53,7 @@ bool Offered(const WaylandClient& client, wl_display* display)
 
 bool Probe()
 {
-    wl_display* display = QtDisplay();
+    wl_display* display = QtWaylandDisplay();
     if (display == nullptr)
         return false;
     const WaylandClient* client = LoadedWaylandClient();
@@ -77,7 +69,7 @@ constexpr uint32_t XdgToplevelSetMinSize = 8;
 bool StateToplevelSize(QWindow& window, QSize size)
 {
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    if (native == nullptr || window.handle() == nullptr || QtDisplay() == nullptr)
+    if (native == nullptr || window.handle() == nullptr || QtWaylandDisplay() == nullptr)
         return false;
     auto* toplevel =
         static_cast<wl_proxy*>(native->nativeResourceForWindow(QByteArrayLiteral("xdg_toplevel"), &window));
