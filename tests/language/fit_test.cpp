@@ -35,14 +35,16 @@ QStringList Languages()
 // A message box's title is shown whole: the box grows to its title bar's width.
 // A fixed window keeps the width the design gave it, so its title in another
 // language must fit there, or at least ask for no more room than the English one.
-QStringList TitleProblems(const QWidget& window)
+// room: the title bar width allowed beyond the window's own (the English title's).
+QStringList TitleProblems(const QWidget& window, int room = 0)
 {
-    if (window.width() >= platform::TitleBarWidth(window.windowTitle()))
+    room = std::max(room, window.width());
+    if (room >= platform::TitleBarWidth(window.windowTitle()))
         return {};
-    return {QStringLiteral("title \"%1\" needs %2, the window is %3")
+    return {QStringLiteral("title \"%1\" needs %2, has %3")
                 .arg(window.windowTitle())
                 .arg(platform::TitleBarWidth(window.windowTitle()))
-                .arg(window.width())};
+                .arg(room)};
 }
 
 QStringList AllProblems(QWidget& window)
@@ -75,15 +77,7 @@ protected:
         language_ = std::make_unique<platform::InstalledLanguage>(GetParam(), Folder);
         Dialog dialog(args..., window_.get());
         dialog.show();
-        QStringList problems = AllProblems(dialog);
-        const int room = std::max(dialog.width(), platform::TitleBarWidth(english));
-        if (platform::TitleBarWidth(dialog.windowTitle()) > room)
-            problems << QStringLiteral("title \"%1\" needs %2, the window and the English title \"%3\" %4")
-                            .arg(dialog.windowTitle())
-                            .arg(platform::TitleBarWidth(dialog.windowTitle()))
-                            .arg(english)
-                            .arg(room);
-        return problems;
+        return AllProblems(dialog) + TitleProblems(dialog, platform::TitleBarWidth(english));
     }
 
     std::unique_ptr<platform::InstalledLanguage> language_;
