@@ -145,12 +145,16 @@ if [ "$mode" = wayland ] || [ "$mode" = wayland-minimised ]; then
     DBUS_SESSION_BUS_ADDRESS=$CORVELLE_COMPOSITOR_BUS gdbus call --session --dest org.kde.KWin \
       --object-path /Scripting --method org.kde.kwin.Scripting.unloadScript "$name" >/dev/null
   }
-  # kwin_state PID: what KWin holds of the one window of process PID, as
-  # "maximizable resizeable minimized".
-  kwin_state() {
+  # kwin_windows PID: what KWin holds of the windows of process PID, as their
+  # number, then "maximizable resizeable minimized" for each.
+  kwin_windows() {
     kwin_run 'var shown = workspace.clientList().filter(function (w) { return w.pid == pid; });
 print(tag + " " + shown.length + " " + shown.map(function (w) {
   return w.maximizable + " " + w.resizeable + " " + w.minimized; }).join(" "));' "$1"
+  }
+  # kwin_state PID: the same of the one window of process PID.
+  kwin_state() {
+    kwin_windows "$1"
     [[ $said =~ ^1\ (.*)$ ]] || fail "KWin holds not one window of process $1: $said"
     said=${BASH_REMATCH[1]}
   }
@@ -243,11 +247,9 @@ print(tag + " asked");' "$first"
       shown=${BASH_REMATCH[1]}
       await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$shown," ||
         fail "the dialog for $opening never had the keyboard"
-      kwin_run 'var shown = workspace.clientList().filter(function (w) { return w.pid == pid; });
-print(tag + " " + shown.length + " " + shown.map(function (w) {
-  return w.maximizable + " " + w.resizeable; }).join(" "));' "$first"
-      [ "$said" = "2 false false false false" ] ||
-        fail "KWin holds the table and its dialog for $opening as (count, then maximizable and resizeable each): $said"
+      kwin_windows "$first"
+      [ "$said" = "2 false false false false false false" ] ||
+        fail "KWin holds the table and its dialog for $opening as (count, then maximizable, resizeable, minimised each): $said"
       xdotool key "${keys[-1]}"
       await_log "$first_log" "$at" "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$table," ||
         fail "the table did not get the keyboard back from its dialog for $opening"
