@@ -1,6 +1,7 @@
 #include "language/language.h"
 #include "mainwindow/frmcorvelle.h"
 #include "mainwindow/startup.h"
+#include "windowing/fontsahead.h"
 #include "windowing/msgbox.h"
 #include "windowing/windowpixels.h"
 #include "windowing/windowsystem.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     platform::WaitForABusyCompositor();
     platform::TeardownDeadline teardown;
     QApplication app(argc, argv);
+    platform::FontDatabaseAhead fonts;
     platform::QuietWhileIdle();
     QApplication::setStyle(new winutil::ApplicationStyle);
     QApplication::setWindowIcon(winutil::HeartIcon());
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
                                 programPath, boxes);
 
     std::unique_ptr<mainwindow::frmCorvelle> window = mainwindow::StartUp(program);
+    fonts.Join();
     // A copy that only showed a box (another copy runs, the card library is
     // missing) tears down the same connection, and may hang in it the same way.
     if (!window)
