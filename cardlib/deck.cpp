@@ -2,6 +2,7 @@
 
 #include "cardlib/facecache.h"
 #include "cardlib/render.h"
+#include "cardlib/workers.h"
 #include "files/files.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@
 #include <condition_variable>
 #include <memory>
 #include <mutex>
-#include <thread>
-#include <vector>
 
 namespace vbcards {
 
@@ -38,25 +37,6 @@ QString FindDeck()
 }
 
 namespace {
-
-// Every worker started, a given-up one included: the exit joins them. The
-// toolkit's exit-time destructors take away what a worker inside its parser or
-// painter still uses, so a worker left running would crash there, and a sanitized
-// build hang, its crash report and its leak check each holding a lock the other
-// waits for.
-// Joined, not merely told to have ended: a thread still tearing itself down
-// crashes the leak check's stop of every thread.
-struct Workers {
-    std::mutex mutex;
-    std::vector<std::thread> threads;
-};
-
-Workers& TheWorkers()
-{
-    // Never destroyed: the last worker may end during the static destructors.
-    static Workers* workers = new Workers;
-    return *workers;
-}
 
 // What the worker shares with the library: it may outlive the library's wait, so
 // it is held by both.
@@ -106,11 +86,7 @@ public:
         // that overruns them.
         deadline_ = std::chrono::steady_clock::now() + limits.parseBudget + limits.paintBudget
             + std::chrono::milliseconds(500);
-        // The toolkit ends the program with exit() when its display connection
-        // breaks, past the application's destruction and so past Exit(): this
-        // thread's own destructors run first in any exit(), before any static one.
-        static thread_local ExitWait exitWait;
-        std::thread worker([job, key = *key_, dpr, limits] {
+        vbcards::StartWorker([] { TheDeck().StopForExit(); }, [job, key = *key_, dpr, limits] {
             Faces faces;
             if (const DeckPainter paint = LoadDeckPainter())
                 paint(key.path, dpr, limits, &job->stop, &faces);
@@ -131,8 +107,6 @@ public:
             }
             job->changed.notify_all();
         });
-        std::lock_guard lock(TheWorkers().mutex);
-        TheWorkers().threads.push_back(std::move(worker));
     }
 
     QImage Face(int code, qreal dpr)
@@ -163,24 +137,13 @@ public:
     // At the exit: a worker still painting is told to stop, which it does after
     // the parse or the face in hand, and one writing the cache finishes the file.
     // Nothing of the toolkit may go while a worker is inside it.
-    void Exit()
+    void StopForExit()
     {
         if (job_)
             job_->stop = !taken_;
-        std::vector<std::thread> threads;
-        {
-            std::lock_guard lock(TheWorkers().mutex);
-            threads.swap(TheWorkers().threads);
-        }
-        for (std::thread& t : threads)
-            t.join();
     }
 
 private:
-    struct ExitWait {
-        ~ExitWait() { TheDeck().Exit(); }
-    };
-
     void Drop()
     {
         if (job_)
@@ -218,9 +181,6 @@ void PrepareDeckSoon()
         return;
     scheduled = true;
     QTimer::singleShot(0, app, [app] { TheDeck().Start(app->devicePixelRatio()); });
-    // The worker paints through the platform integration, which the application
-    // deletes as it goes: it is asked to stop first, and waited for.
-    qAddPostRoutine([] { TheDeck().Exit(); });
 }
 
 QImage DeckFace(int code, qreal dpr)

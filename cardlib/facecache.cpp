@@ -1,5 +1,6 @@
 #include "cardlib/facecache.h"
 
+#include "cardlib/cachefile.h"
 #include "cardlib/render.h"
 #include "files/atomicwrite.h"
 #include "files/files.h"
@@ -8,7 +9,6 @@
 #include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QFileInfo>
-#include <QtEndian>
 
 #include <cstring>
 #include <vector>
@@ -23,20 +23,13 @@ namespace {
 // Bumped whenever the layout or the painting changes.
 constexpr char Magic[8] = {'C', 'V', 'F', 'A', 'C', 'E', 'S', '2'};
 constexpr quint32 MaxKeyBytes = 64 * 1024;
-// Each face's pixels carry their digest, checked as the face is read, so a file
-// changed after it was written never shows a face it does not hold.
-constexpr QCryptographicHash::Algorithm DigestAlgorithm = QCryptographicHash::Sha256;
+static_assert(FaceDigestBytes == cachefile::DigestBytes);
+using cachefile::Digest;
+using cachefile::Pixels;
+using cachefile::PutU32;
+using cachefile::ReadExactly;
+using cachefile::ReadU32;
 constexpr int DigestBytes = FaceDigestBytes;
-
-QByteArray Digest(const char* pixels, qint64 size)
-{
-    return QCryptographicHash::hash(QByteArrayView(pixels, size), DigestAlgorithm);
-}
-
-int Pixels(int logical, qreal dpr)
-{
-    return qRound(logical * dpr);
-}
 
 // What must match for a file to stand for the deck: where it is, its size and
 // time, the ratio painted for and the renderer that painted it.
@@ -45,27 +38,6 @@ QByteArray KeyText(const DeckKey& key, qreal dpr)
     return key.path.toUtf8() + '\n' + QByteArray::number(static_cast<qlonglong>(key.size)) + '\n'
         + QByteArray::number(static_cast<qlonglong>(key.mtimeNs)) + '\n' + QByteArray::number(dpr, 'g', 17) + '\n'
         + QByteArray(qVersion());
-}
-
-void PutU32(QByteArray& out, quint32 value)
-{
-    char bytes[4];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, 4);
-}
-
-bool ReadExactly(QFile& file, char* data, qint64 size)
-{
-    return file.read(data, size) == size;
-}
-
-bool ReadU32(QFile& file, quint32& value)
-{
-    char bytes[4];
-    if (!ReadExactly(file, bytes, 4))
-        return false;
-    value = qFromLittleEndian<quint32>(bytes);
-    return true;
 }
 
 } // namespace

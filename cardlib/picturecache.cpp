@@ -1,6 +1,7 @@
 #include "cardlib/picturecache.h"
 
 #include "cardlib/deck.h"
+#include "cardlib/paintedcache.h"
 #include "cardlib/render.h"
 
 #include <QtGlobal>
@@ -60,6 +61,13 @@ QImage PaintPicture(PictureKind kind, int id, qreal dpr)
     return RenderMisc(0, dpr);
 }
 
+PictureCache::PictureCache(PicturePainter painter, OnDisk onDisk, PictureFinish finish)
+    : painter_(painter), onDisk_(onDisk), finish_(finish)
+{
+}
+
+PictureCache::~PictureCache() = default;
+
 const QImage& PictureCache::Get(PictureKind kind, int id, qreal dpr)
 {
     if (dpr != dpr_) {
@@ -71,15 +79,40 @@ const QImage& PictureCache::Get(PictureKind kind, int id, qreal dpr)
     if (slot.isNull()) {
         if (valid == 0)
             qWarning("vbcards: no %s %d; drawing a placeholder", KindName(kind), id);
-        slot = painter_(kind, valid, dpr);
+        slot = Fetch(kind, valid, dpr);
+        if (finish_ != nullptr)
+            finish_(slot, kind, valid);
     }
     return slot;
+}
+
+QImage PictureCache::Fetch(PictureKind kind, int id, qreal dpr)
+{
+    if (onDisk_ == OnDisk::No || kind == PictureKind::Face)
+        return painter_(kind, id, dpr);
+    if (!looked_) {
+        looked_ = true;
+        stored_ = CachedPictures::Open(dpr);
+    }
+    if (stored_) {
+        if (std::optional<QImage> image = stored_->Picture(kind, id))
+            return *std::move(image);
+    }
+    // Painted now, and the file written for the next start once this one is up.
+    if (!rewriteAsked_) {
+        rewriteAsked_ = true;
+        WriteCachedPicturesSoon(dpr);
+    }
+    return painter_(kind, id, dpr);
 }
 
 void PictureCache::Clear()
 {
     for (QImage& image : images_)
         image = QImage();
+    looked_ = false;
+    stored_.reset();
+    rewriteAsked_ = false;
 }
 
 } // namespace vbcards

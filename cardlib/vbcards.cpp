@@ -14,23 +14,22 @@ namespace {
 
 // Every picture names itself in its image text, so the window can tell one of
 // ours from any other image.
-QImage TaggedPicture(vbcards::PictureKind kind, int id, qreal dpr)
+void TagPicture(QImage& image, vbcards::PictureKind kind, int id)
 {
-    QImage image = vbcards::PaintPicture(kind, id, dpr);
     const char* name = "face";
     if (kind == vbcards::PictureKind::Back)
         name = "back";
     else if (kind == vbcards::PictureKind::Misc)
         name = "misc";
     image.setText(QLatin1String(clipboard::PictureTag), QLatin1String(name) + u' ' + QString::number(id));
-    return image;
 }
 
 // Rendering the fractal back alone takes milliseconds; the game asks for the same
-// few pictures over and over, so each is painted (and tagged) once per pixel ratio.
+// few pictures over and over, so each is painted (and tagged) once per pixel ratio,
+// and the backs and table pictures a start shows first are read from disk.
 vbcards::PictureCache& Cache()
 {
-    static vbcards::PictureCache cache(&TaggedPicture);
+    static vbcards::PictureCache cache(&vbcards::PaintPicture, vbcards::OnDisk::BacksAndMisc, &TagPicture);
     // The deck's faces are not needed before the first Deal: read it once the
     // window that asked for these first pictures is up.
     vbcards::PrepareDeckSoon();

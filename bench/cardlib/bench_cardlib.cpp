@@ -5,15 +5,18 @@
 
 #include "cardlib/deck.h"
 #include "cardlib/loader.h"
+#include "cardlib/paintedcache.h"
 #include "cardlib/render.h"
 #include "clipboard/gameclipboard.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <QTemporaryDir>
 #include <qguiapplication_platform.h>
 
 #include <benchmark/benchmark.h>
@@ -21,6 +24,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -107,6 +111,26 @@ void BM_RenderBack(benchmark::State& state)
         benchmark::DoNotOptimize(vbcards::RenderBack(design, state.range(1) / 10.0));
 }
 
+// What a start pays for a back from the cache on disk in place of RenderBack: the
+// file opened and its index checked, then the one picture read and its digest.
+void BM_CachedBack(benchmark::State& state)
+{
+    const int design = static_cast<int>(state.range(0));
+    const qreal dpr = state.range(1) / 10.0;
+    QTemporaryDir cache;
+    const QByteArray saved = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    if (!vbcards::WriteCachedPictures(dpr)) {
+        state.SkipWithError("no cache file written");
+    } else {
+        for (auto _ : state) {
+            auto pictures = vbcards::CachedPictures::Open(dpr);
+            benchmark::DoNotOptimize(pictures ? pictures->Picture(vbcards::PictureKind::Back, design) : std::nullopt);
+        }
+    }
+    qputenv("XDG_CACHE_HOME", saved);
+}
+
 // The yardsticks: a system clipboard round trip with text, and on X11 a bare
 // request and reply to the server.
 void BM_ClipboardTextRoundTrip(benchmark::State& state)
@@ -162,6 +186,10 @@ int main(int argc, char** argv)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_RenderBack", BM_RenderBack)
         ->ArgsProduct({{1, 2, 3, 4, 5, 6, 7}, {10, 20}})
+        ->ArgNames({"design", "dpr10"})
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_CachedBack", BM_CachedBack)
+        ->ArgsProduct({{1, 2, 4}, {10, 20}})
         ->ArgNames({"design", "dpr10"})
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ClipboardTextRoundTrip", BM_ClipboardTextRoundTrip);
