@@ -193,6 +193,10 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     // each size once, for the application and the window alike.
     const QIcon appIcon = QApplication::windowIcon();
     setWindowIcon(appIcon.isNull() ? winutil::HeartIcon() : appIcon);
+    // Made while the font database may still be filling on a thread of its own
+    // (platform::FontDatabaseAhead): the native window needs no font, and the
+    // first text measured below waits for the database.
+    winId();
     setFont(TableFont(8));
     InstallCardPictureAccessibility();
     InstallStatusPanelAccessibility();
