@@ -20,6 +20,7 @@
 #include "winutil/hearticon.h"
 #include "winutil/placement.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -194,9 +195,12 @@ frmCorvelle::frmCorvelle(game::CardLibrary& library, highscores::HighScoreList& 
     const QIcon appIcon = QApplication::windowIcon();
     setWindowIcon(appIcon.isNull() ? winutil::HeartIcon() : appIcon);
     // Made while the font database may still be filling on a thread of its own
-    // (platform::FontDatabaseAhead): the native window needs no font, and the
-    // first text measured below waits for the database.
+    // (platform::FontDatabaseAhead), for neither needs a font and the first text
+    // measured below waits for the database: the native window, and the screen
+    // reader's bridge, which connects to the session bus and which the first text
+    // set would start anyway.
     winId();
+    QAccessible::isActive();
     setFont(TableFont(8));
     InstallCardPictureAccessibility();
     InstallStatusPanelAccessibility();
