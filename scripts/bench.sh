@@ -8,7 +8,9 @@
 # program left alone, open and minimised.
 #   scripts/bench.sh [BUILD_DIR] [RUNS]   default build/release (cmake --preset release), 30 runs
 # With CORVELLE_BENCH_BEFORE set to the bin folder of another build (say, main's),
-# its program is started beside this one in the start-up and idle runs.
+# its program is started beside this one in the start-up and idle runs. With
+# CORVELLE_BENCH_ONLY set to an extended regular expression, only the sections
+# whose titles match it run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -92,6 +94,9 @@ failed=()
 section() {
   local title=$1
   shift
+  if [ -n "${CORVELLE_BENCH_ONLY:-}" ] && ! [[ $title =~ $CORVELLE_BENCH_ONLY ]]; then
+    return 0
+  fi
   echo
   echo "== $title"
   "$@" || { echo "!! failed with status $?: $*"; failed+=("$title"); }
@@ -109,10 +114,16 @@ section "Start-up and peak memory on Xvfb (bench_startup; targets: start-up unch
   "$xvfb" "$bin/bench_startup" "$runs" MinimalMenu "$bin/bench_minimal_menu_window" \
   Minimal "$bin/bench_minimal_window" "${startups[@]}"
 # The table against the floor with its three menus and a status bar, to the map
-# and the first paint, with and without a window manager.
-for wm in "" openbox; do
-  section "Start-up to the map and the first paint, peak and private dirty memory, against three menus and a status bar, on Xvfb${wm:+ under $wm} (bench_startup; targets within 1.05x the floor with the faces cached, 1.15x with an empty cache; peak memory within 1.02x and private dirty within 1.3x with the faces cached)" \
-    "$xvfb" ${wm:+--wm "$wm"} "$bin/bench_startup" --target 1.05 "$runs" \
+# and the first paint, with and without a window manager, and with a session bus
+# as a desktop has (both then start the screen reader's bridge, which connects to it).
+for way in "" openbox bus; do
+  case $way in
+    openbox) where=" under openbox" run=("$xvfb" --wm openbox) ;;
+    bus) where=" with a session bus" run=(dbus-run-session -- "$xvfb") ;;
+    *) where="" run=("$xvfb") ;;
+  esac
+  section "Start-up to the map and the first paint, peak and private dirty memory, against three menus and a status bar, on Xvfb$where (bench_startup; targets within 1.05x the floor with the faces cached, 1.15x with an empty cache; peak memory within 1.02x and private dirty within 1.3x with the faces cached)" \
+    "${run[@]}" "$bin/bench_startup" --target 1.05 "$runs" \
     MinimalStatus "$bin/bench_minimal_status_window" Cached:Corvelle "$warm" Empty:Corvelle "$cold"
 done
 section "Start-up in each shipped translation against English, the faces cached, on Xvfb (bench_startup; target within 1.02x of English)" \
