@@ -23,13 +23,12 @@ namespace {
 // Bumped whenever the layout or the painting changes.
 constexpr char Magic[8] = {'C', 'V', 'F', 'A', 'C', 'E', 'S', '2'};
 constexpr quint32 MaxKeyBytes = 64 * 1024;
-static_assert(FaceDigestBytes == cachefile::DigestBytes);
 using cachefile::Digest;
+using cachefile::DigestBytes;
 using cachefile::Pixels;
 using cachefile::PutU32;
 using cachefile::ReadExactly;
 using cachefile::ReadU32;
-constexpr int DigestBytes = FaceDigestBytes;
 
 // What must match for a file to stand for the deck: where it is, its size and
 // time, the ratio painted for and the renderer that painted it.

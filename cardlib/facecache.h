@@ -6,6 +6,7 @@
 // on its path, size and modification time; anything else found there is ignored
 // and replaced.
 
+#include "cardlib/cachefile.h"
 #include "cardlib/deck.h"
 
 #include <QFile>
@@ -18,9 +19,6 @@
 #include <optional>
 
 namespace vbcards {
-
-// SHA-256 of each face's pixels, kept in the file's header.
-inline constexpr int FaceDigestBytes = 32;
 
 struct DeckKey {
     QString path;
@@ -56,7 +54,7 @@ private:
     int height_ = 0;
     std::int64_t dataStart_ = 0;
     std::array<bool, FaceCount> present_{};
-    std::array<std::array<char, FaceDigestBytes>, FaceCount> digests_{};
+    std::array<std::array<char, cachefile::DigestBytes>, FaceCount> digests_{};
 };
 
 // Writes the faces for the deck and ratio: a temporary file renamed over the old

@@ -37,7 +37,6 @@ using cachefile::ReadU32;
 
 // Bumped whenever the layout changes; the painting is the build-id's to tell.
 constexpr char Magic[8] = {'C', 'V', 'P', 'A', 'I', 'N', 'T', '1'};
-constexpr quint32 MaxKeyBytes = 4096;
 // Far above any card at any ratio a screen has.
 constexpr std::int64_t MaxPictureBytes = std::int64_t{64} << 20;
 

@@ -6,6 +6,7 @@
 // library's build, the toolkit's version and the ratio; anything else found
 // there is ignored and replaced.
 
+#include "cardlib/cachefile.h"
 #include "cardlib/picturecache.h"
 
 #include <QByteArray>
@@ -49,7 +50,7 @@ private:
         int height = 0;
         int bytesPerLine = 0;
         std::int64_t offset = 0;
-        std::array<char, 32> digest{};
+        std::array<char, cachefile::DigestBytes> digest{};
     };
 
     CachedPictures() = default;
